@@ -42,26 +42,29 @@ CatalogReadReport readCatalogShowingMessage(Program& program, const std::string&
 void loadCatalog(Program& program, const std::string& parameter) {
   if (!parameter.empty() && readCatalogShowingMessage(program, parameter).result == 1) {
     program.gui.setWindowTitle(kMainWindow, std::string(kProgramTitle) + " - " + parameter);
+    program.autosaveNotLoaded = program.system.fileExists(kAutosaveFileName);
     return;
   }
   const bool autosaveExisted = program.system.fileExists(kAutosaveFileName);
   const CatalogReadReport report = readCatalogShowingMessage(program, kAutosaveFileName);
-  program.autosaveLoadFailed = autosaveExisted && !report.clean();
+  program.autosaveNotLoaded = autosaveExisted && !report.clean();
   program.catalog.autosaveOnExit = 1;
 }
 
 // Saves autosave.ksf, keeping the previous file as autosave.ksf.bak. A file
-// that did not load cleanly at start-up is backed up by the first save of
-// the run only, so that no later save of the run replaces that backup.
+// that this run did not load (damaged, or another catalog was named on the
+// command line) is backed up by the first save of the run only, so that no
+// later save of the run replaces that backup.
 void saveAutosave(Program& program) {
-  const bool keepBackup = !(program.autosaveLoadFailed && program.damagedAutosaveBackedUp);
+  const bool keepBackup = !(program.autosaveNotLoaded && program.startupAutosaveBackedUp);
   const SaveResult result =
       writeCatalogFile(program.system, program.catalog, kAutosaveFileName, keepBackup);
+  finishFullWalks(program.catalog);
   if (result == SaveResult::Failed) {
     program.gui.messageBox(kCatalogMessageTitle, catalogSaveFailedText(kAutosaveFileName));
     return;
   }
-  if (program.autosaveLoadFailed) program.damagedAutosaveBackedUp = true;
+  if (program.autosaveNotLoaded) program.startupAutosaveBackedUp = true;
 }
 
 void saveSettingsFile(Program& program) {

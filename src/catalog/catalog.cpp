@@ -199,4 +199,9 @@ void sortEntriesByIndex(Catalog& catalog) {
       [](int32_t a, int32_t b) { return a < b; });
 }
 
+void finishFullWalks(Catalog& catalog) {
+  catalog.entries.placeCursor(catalog.entries.countElements() - 1);
+  catalog.groups.placeCursor(catalog.groups.countElements() - 1);
+}
+
 }  // namespace qk

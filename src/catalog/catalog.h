@@ -76,6 +76,11 @@ void renumberGroups(Catalog& catalog);
 // when no group has the id.
 bool removeGroup(Catalog& catalog, int32_t groupId);
 
+// Leaves the cursors of `entries` and `groups` where full walks over them
+// leave them: on the last element. Writing the catalog walks both lists, so an
+// entry added after a save is appended, wherever the cursor stood before.
+void finishFullWalks(Catalog& catalog);
+
 // Name order: bytes compared unsigned after folding A-Z to a-z only; a prefix
 // sorts first. Returns <0, 0 or >0.
 int compareNames(const std::string& a, const std::string& b);

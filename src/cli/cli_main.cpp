@@ -7,6 +7,7 @@
 
 #include "cli/host_text.h"
 #include "cli/qk_cli.h"
+#include "platform/system.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   // CSV lines end in CR LF of their own; nothing may add another CR.
   _setmode(_fileno(stdout), _O_BINARY);
 #endif
+  qk::showAnsiTextOnConsole();
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(qk::argumentToAnsi(argv[i]));
   std::unique_ptr<qk::System> system = qk::makeHostSystem();

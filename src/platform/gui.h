@@ -147,7 +147,8 @@ class Gui {
   // The selected row, tab or tree row; -1 when none.
   virtual int selectedRow(int control) = 0;
   // Selects a row, tab or tree row; a row outside the control selects
-  // nothing (and removes the selection). Selecting by program raises no
+  // nothing (and removes the selection), except that a tab strip keeps the
+  // tab it shows. Selecting by program raises no
   // event. A tree row is revealed: its ancestors are expanded and the tree
   // scrolls to it; a list row is scrolled into view.
   virtual void selectRow(int control, int row) = 0;

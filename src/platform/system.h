@@ -107,6 +107,12 @@ class System {
 // The real system of this build: Win32 in the Windows build, POSIX natively.
 std::unique_ptr<System> makeSystem();
 
+// For a console program that prints texts of the ANSI code page: a Windows
+// console shows the OEM code page by default, which garbles umlauts, so its
+// output code page is set to the ANSI one (SetConsoleOutputCP(GetACP())).
+// Does nothing natively.
+void showAnsiTextOnConsole();
+
 // Reads a whole file through openForReading. Returns false, leaving `out`
 // empty, when the file cannot be opened; a read error ends the content there.
 bool readWholeFile(System& system, const std::string& path, std::string& out);

@@ -132,6 +132,24 @@ TEST_F(ProgramRunTest, AutosaveWritesAutosaveKsfAndKeepsThePreviousOne) {
   EXPECT_EQ(workFile("autosave.ksf.bak"), previous);
   EXPECT_TRUE(test::exists(settingsFile()));
   EXPECT_TRUE(f.gui.messages().empty());
+
+  // The file this run did not load stays recoverable: later saves of the run
+  // leave its backup alone.
+  f.addEntry("Dazu", ".\\dazu.c");
+  EXPECT_TRUE(control(kAutosaveButton));
+  EXPECT_EQ(workFile("autosave.ksf"), encodeCatalog(f.program.catalog));
+  EXPECT_EQ(workFile("autosave.ksf.bak"), previous);
+}
+
+TEST_F(ProgramRunTest, EntryAddedAfterASaveIsAppended) {
+  writeWorkFile("autosave.ksf", catalogWith({"Alpha", "Beta", "Gamma"}));
+  ASSERT_TRUE(start());
+  ASSERT_TRUE(findEntry(f.program.catalog, 0));  // the cursor on the first entry
+  EXPECT_TRUE(control(kAutosaveButton));
+  f.addEntry("Delta", ".\\d.c");
+  std::vector<std::string> names;
+  for (const CatalogEntry& entry : f.program.catalog.entries.elements()) names.push_back(entry.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "Beta", "Gamma", "Delta"}));
 }
 
 TEST_F(ProgramRunTest, UnreadableParameterFallsBackToAutosave) {
@@ -153,7 +171,7 @@ TEST_F(ProgramRunTest, UnreadableParameterFallsBackToAutosave) {
     EXPECT_EQ(fresh.gui.window(kMainWindow)->title, "Quellkiste");
     EXPECT_EQ(fresh.control(kNameList).rows, (std::vector<std::string>{"Auto"}));
     EXPECT_EQ(fresh.program.catalog.autosaveOnExit, 1);
-    EXPECT_FALSE(fresh.program.autosaveLoadFailed);
+    EXPECT_FALSE(fresh.program.autosaveNotLoaded);
   }
 }
 
@@ -276,7 +294,7 @@ TEST_F(ProgramRunTest, DamagedAutosaveIsBackedUpOnceAndNeverReplacedInTheRun) {
     ASSERT_TRUE(startProgram(fresh.program, ""));
     ASSERT_EQ(fresh.gui.messages().size(), 1u);
     EXPECT_EQ(fresh.gui.messages()[0].text, c.message);
-    EXPECT_TRUE(fresh.program.autosaveLoadFailed);
+    EXPECT_TRUE(fresh.program.autosaveNotLoaded);
 
     fresh.gui.pushControlEvent(kAutosaveButton);
     fresh.gui.pushControlEvent(kAutosaveButton);

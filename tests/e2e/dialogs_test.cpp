@@ -70,11 +70,13 @@ TEST_F(Dialogs, AddAnEntryThroughTheFileOpenDialog) {
   pressButton(GetDlgItem(dialog, 102));
   HWND fileDialog = nullptr;
   ASSERT_TRUE(program.waitForFileDialog(fileDialog));
+  keepPicture(fileDialog, "file-open-dialog");
   chooseFile(fileDialog, file("src\\neu.c"));
   ASSERT_TRUE(program.waitForGone(fileDialog, "the file-open dialog"));
   EXPECT_TRUE(waitUntil("the file name in the name field",
                         [&] { return windowText(GetDlgItem(dialog, 101)) == "neu.c"; }));
   setText(GetDlgItem(dialog, 104), "Drei Zeilen");
+  keepPicture(dialog, "add-dialog");
   closeDialog(dialog, 105);
 
   EXPECT_EQ(listRows(control(kNameList)), std::vector<std::string>{"neu.c"});
@@ -111,6 +113,7 @@ TEST_F(Dialogs, EditAnEntry) {
   setText(GetDlgItem(dialog, 201), "Beta neu");
   setText(GetDlgItem(dialog, 203), "Vera");
   setText(GetDlgItem(dialog, 205), "Neue Beschreibung");
+  keepPicture(dialog, "edit-dialog");
   closeDialog(dialog, 210);
 
   EXPECT_EQ(listRows(control(kNameList)), std::vector<std::string>{"Beta neu"});
@@ -151,6 +154,7 @@ TEST_F(Dialogs, CreateRenameAndDeleteGroups) {
   click(list, centerOf(listRowRect(list, 1)));
   ASSERT_TRUE(waitUntil("L\xF6schen to be enabled",
                         [&] { return isEnabled(GetDlgItem(dialog, 306)); }));
+  keepPicture(dialog, "groups-dialog");
   pressButton(GetDlgItem(dialog, 306));
   EXPECT_TRUE(waitUntil("Werkzeuge to go", [&] {
     return listRows(list) == std::vector<std::string>{"Netzwerk"};
@@ -169,6 +173,7 @@ TEST_F(Dialogs, TheDefaultViewChosenInTheOptionsOpensAtTheNextStart) {
   HWND dialog = openDialog(kOptionsButton, "Optionen", 411);
   ASSERT_TRUE(dialog);
   selectComboRow(GetDlgItem(dialog, 407), 2);
+  keepPicture(dialog, "options-dialog");
   closeDialog(dialog, 410);
   closeProgram();
   EXPECT_EQ(test::readBytes(settingsFilePath()), settingsText(2, hostName()));
@@ -210,9 +215,7 @@ TEST_F(Dialogs, TheAboutOverlayIsPaintedOverTheWindow) {
   pressButton(control(kAboutButton));
   EXPECT_TRUE(waitUntil("the black box of the overlay",
                         [&] { return blackPixelsAcrossTheCentre(program.window()) >= 30; }));
-  std::string shot = saveScreenshot(program.window(), "about-overlay");
-  EXPECT_FALSE(shot.empty());
-  std::cout << "screenshot: " << shot << "\n";
+  keepPicture(program.window(), "about-overlay");
   closeProgram();
 }
 

@@ -1,5 +1,7 @@
 #include "e2e/journey.h"
 
+#include <iostream>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -28,6 +30,13 @@ void Journey::closeProgram() {
   DWORD exitCode = 1;
   ASSERT_TRUE(program.close(exitCode));
   EXPECT_EQ(exitCode, 0u);
+}
+
+void Journey::keepPicture(HWND window, const std::string& name) {
+  ASSERT_TRUE(program.waitForIdle());
+  const std::string shot = saveScreenshot(window, name);
+  EXPECT_FALSE(shot.empty()) << name;
+  std::cout << "screenshot: " << shot << "\n";
 }
 
 Catalog catalogOf(std::initializer_list<const char*> names) {

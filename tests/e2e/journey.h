@@ -24,6 +24,9 @@ class Journey : public testing::Test {
   void writeCatalog(const Catalog& catalog, const std::string& name) const;
   // Closes the program and expects it to end with exit code 0.
   void closeProgram();
+  // Once the program waits for input, writes a picture of the window (see
+  // saveScreenshot) for a person to look at, and names it in the output.
+  void keepPicture(HWND window, const std::string& name);
 
   test::ScratchDir workDir;
   Program program;

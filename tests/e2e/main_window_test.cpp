@@ -207,9 +207,10 @@ TEST_P(StartTab, SettingDecidesTheVisibleView) {
   EXPECT_EQ(isVisible(program.control(kGroupTree)), c.groupTree);
   EXPECT_EQ(isVisible(program.control(kFolderTree)), c.folderTree);
   EXPECT_EQ(isVisible(program.control(kGroupsButton)), c.groupsButton);
-  if (c.stdtab >= 0 && c.stdtab <= 2) {
-    EXPECT_EQ(SendMessageA(program.control(kTabs), TCM_GETCURSEL, 0, 0), c.stdtab);
-  }
+  // A number without a tab leaves the first tab selected, matching the
+  // visible name list.
+  int selectedTab = c.stdtab >= 0 && c.stdtab <= 2 ? c.stdtab : 0;
+  EXPECT_EQ(SendMessageA(program.control(kTabs), TCM_GETCURSEL, 0, 0), selectedTab);
 
   closeProgram();
   EXPECT_EQ(test::readBytes(settingsFilePath()), settingsText(c.stdtab, "Anna"));

@@ -72,7 +72,10 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-double rebuildAfterDelete(const std::string& workDir) {
+// The time from pressing "L\xF6schen" on one entry to a name list one row
+// shorter that answers again; deleting and editing an entry run the same
+// rebuild of all three views.
+double rebuildAfterDelete(const std::string& workDir, int entries) {
   writeSettings(0);
   qk::e2e::Program program;
   if (!program.start(workDir) || !program.waitForMainWindow() || !waitForAnswer(program.window()))
@@ -84,9 +87,11 @@ double rebuildAfterDelete(const std::string& workDir) {
     return -1;
   const Clock::time_point start = Clock::now();
   PostMessageA(program.control(7), BM_CLICK, 0, 0);
+  const bool rebuilt = qk::e2e::waitUntil("the rebuilt name list", [&] {
+    return SendMessageA(list, LB_GETCOUNT, 0, 0) == entries - 1;
+  }, 120000);
   waitForAnswer(program.window());
-  waitForAnswer(program.window());
-  const double elapsed = millisecondsSince(start);
+  const double elapsed = rebuilt ? millisecondsSince(start) : -1;
   TerminateProcess(OpenProcess(PROCESS_TERMINATE, FALSE, program.processId()), 0);
   DWORD exitCode = 0;
   program.waitForExit(exitCode);
@@ -106,7 +111,7 @@ int main() {
                 entries, median(runs), runs[0], runs[1], runs[2]);
     if (entries == 100000) {
       std::printf("rebuild after deleting one of %d entries: %.0f ms\n", entries,
-                  rebuildAfterDelete(dir.path()));
+                  rebuildAfterDelete(dir.path(), entries));
     }
   }
   DeleteFileA(qk::e2e::settingsFilePath().c_str());

@@ -13,6 +13,7 @@ constexpr int kDescriptionText = 4;
 constexpr int kDeleteButton = 7;
 constexpr int kGroupTree = 9;
 constexpr int kFolderTree = 10;
+constexpr int kTabs = 11;
 constexpr int kImageFolder = 0;
 constexpr int kImageEntry = 1;
 constexpr int kImageBox = 2;
@@ -147,6 +148,31 @@ TEST_F(Views, AClickOnAnEntryFillsTheDetailsAndHighlightsItEverywhere) {
   EXPECT_EQ(windowText(control(kDescriptionText)), "Beschreibung von Beta\r\nzweite Zeile");
   EXPECT_EQ(listSelection(control(kNameList)), 1);
   EXPECT_TRUE(isSelectedIn(kFolderTree, "Beta"));
+  closeProgram();
+}
+
+TEST_F(Views, EachViewShowsTheChosenEntry) {
+  openWith(1, 1, 1);
+  clickItem(kGroupTree, "Delta");
+  ASSERT_TRUE(waitUntil("Delta to be chosen", [&] {
+    return windowText(control(kDetailsText)).rfind("Name: Delta\n", 0) == 0;
+  }));
+  struct Case {
+    int tab, view;
+    const char* picture;
+  };
+  for (Case c : {Case{1, kGroupTree, "view-groups"}, Case{0, kNameList, "view-names"},
+                 Case{2, kFolderTree, "view-folders"}}) {
+    SCOPED_TRACE(c.picture);
+    ASSERT_TRUE(program.clickTab(control(kTabs), c.tab));
+    ASSERT_TRUE(waitUntil("the view to show", [&] { return isVisible(control(c.view)); }));
+    if (c.view == kNameList) {
+      EXPECT_EQ(listSelection(control(kNameList)), 2);
+    } else {
+      EXPECT_TRUE(isSelectedIn(c.view, "Delta"));
+    }
+    keepPicture(program.window(), c.picture);
+  }
   closeProgram();
 }
 

@@ -194,6 +194,11 @@ TEST_F(MemoryGuiTest, FirstTabOfATabStripIsSelected) {
   EXPECT_EQ(gui.selectedRow(11), 0);
   gui.selectRow(11, 1);
   EXPECT_EQ(gui.selectedRow(11), 1);
+  // A strip always shows a tab: numbers it has none for change nothing.
+  for (int outside : {-1, 2, 7}) {
+    gui.selectRow(11, outside);
+    EXPECT_EQ(gui.selectedRow(11), 1) << "tab " << outside;
+  }
 }
 
 TEST_F(MemoryGuiTest, DropDownListTextIsItsSelectedRow) {

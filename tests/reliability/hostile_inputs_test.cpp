@@ -79,7 +79,7 @@ TEST(HostileCatalogs, EachLoadsAsTheFileRulesSayAndNothingIsLost) {
     EXPECT_TRUE(groupNames(run.program.catalog) == hostile.groups);
     EXPECT_TRUE(run.control(kNameList).rows == hostile.entries);
     EXPECT_LE(textBytes(run.program.catalog), hostile.bytes.size());
-    EXPECT_EQ(run.program.autosaveLoadFailed, !hostile.loadedCleanly);
+    EXPECT_EQ(run.program.autosaveNotLoaded, !hostile.loadedCleanly);
 
     EXPECT_TRUE(run.press(kAutosaveButton));
     const std::string saved = encodeCatalog(run.program.catalog);

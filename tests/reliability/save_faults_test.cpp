@@ -149,9 +149,12 @@ class AutosaveUnderFaults : public testing::Test {
     newBytes = encodeCatalog(run.program.catalog);
     ASSERT_NE(newBytes, oldBytes());
   }
+  // The files as at start-up, and the run as if none of its saves had kept
+  // the start-up autosave.ksf yet (only the first save of a run keeps it).
   void restoreOldFiles() {
     run.putFile(kAutosaveFileName, oldBytes());
     run.putFile(kAutosaveBak, kOlderBackup);
+    run.program.startupAutosaveBackedUp = false;
   }
   bool pressAutosaveAndCheck() {
     const size_t before = run.messageCount();

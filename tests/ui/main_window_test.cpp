@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, TheStartTabDecidesWhatIsVisible) {
     bool list, groups, folders, groupsButton;
   };
   for (Case c : {Case{0, 0, true, false, false, false}, Case{1, 1, false, true, false, true},
-                 Case{2, 2, false, false, true, false}, Case{7, -1, true, false, false, false}}) {
+                 Case{2, 2, false, false, true, false}, Case{7, 0, true, false, false, false}}) {
     test::ProgramFixture fresh;
     fresh.program.options.opt_stdtab = static_cast<int8_t>(c.stdtab);
     fresh.openMainWindow();

@@ -198,6 +198,10 @@ TEST_F(ControlsTest, DropDownAndTabStripRows) {
   EXPECT_EQ(gui.selectedRow(410), 1);
   gui.selectRow(410, -1);
   EXPECT_EQ(gui.selectedRow(410), -1);
+  for (int outside : {-1, 3, 7}) {
+    gui.selectRow(11, outside);
+    EXPECT_EQ(gui.selectedRow(11), 2) << "tab " << outside;
+  }
   EXPECT_TRUE(controlEventsSoFar().empty());
 }
 

@@ -71,7 +71,12 @@ TEST_F(KeyboardTest, EnterAndEscapePressNoButton) {
   SetFocus(control(105));
   press(VK_RETURN, false);
   press(VK_ESCAPE, false);
-  EXPECT_TRUE(controlEventsSoFar().empty());
+  // Neither as a button's click nor as a command 1 or 2 (which the loop would
+  // take for a menu item).
+  for (const Event& event : eventsSoFar()) {
+    EXPECT_NE(event.kind, kEventControl) << "control " << event.control;
+    EXPECT_NE(event.kind, kEventMenu) << "menu item " << event.menuItem;
+  }
   press(VK_SPACE, false);  // the space bar does press a focused button
   std::vector<Event> events = controlEventsSoFar();
   ASSERT_EQ(events.size(), 1u);

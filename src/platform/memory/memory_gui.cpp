@@ -392,7 +392,7 @@ void MemoryGui::selectRow(int control, int row) {
   Control* found = find(control);
   if (!found) return;
   if (!inRange(*found, row)) {
-    found->selected = -1;
+    if (found->kind != ControlKind::TabStrip) found->selected = -1;
     return;
   }
   found->selected = row;

@@ -174,4 +174,6 @@ class PosixSystem : public System {
 
 std::unique_ptr<System> makeSystem() { return std::make_unique<PosixSystem>(); }
 
+void showAnsiTextOnConsole() {}
+
 }  // namespace qk

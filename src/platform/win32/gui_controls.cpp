@@ -85,6 +85,9 @@ int rowCountOf(const ControlState& control) {
   return 0;
 }
 
+// Horizontal padding of a tab's text, each side, in pixels.
+constexpr int kTabPadding = 2;
+
 // Room the list reserves per row before a bulk fill (LB_INITSTORAGE).
 constexpr int kBytesPerRow = 32;
 
@@ -107,6 +110,9 @@ bool Win32Gui::createControl(int window, int control, ControlKind kind, Rect whe
   // (the tab strip sets WS_CLIPSIBLINGS on itself and would not be drawn).
   SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
+  // The strip is only 150 pixels wide: with the default padding its three
+  // tabs would not fit and it would show scroll arrows over the last one.
+  if (kind == ControlKind::TabStrip) SendMessageA(hwnd, TCM_SETPADDING, 0, MAKELPARAM(kTabPadding, 3));
   if (kind == ControlKind::TreeView && state_->treeImages)
     SendMessageA(hwnd, TVM_SETIMAGELIST, TVSIL_NORMAL,
                  reinterpret_cast<LPARAM>(state_->treeImages));
@@ -218,7 +224,9 @@ void Win32Gui::selectRow(int control, int row) {
   if (const RowMessages* messages = rowMessages(found->kind)) {
     send(*found, messages->setSelection, index);
   } else if (found->kind == ControlKind::TabStrip) {
-    send(*found, TCM_SETCURSEL, index);
+    // A strip always shows one tab: a number it has no tab for leaves the
+    // selected one as it is.
+    if (inside) send(*found, TCM_SETCURSEL, index);
   } else if (found->kind == ControlKind::TreeView) {
     HTREEITEM item = inside ? state_->treeItem(*found, row) : nullptr;
     send(*found, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));

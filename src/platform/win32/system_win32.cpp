@@ -190,4 +190,6 @@ class Win32System : public System {
 
 std::unique_ptr<System> makeSystem() { return std::make_unique<Win32System>(); }
 
+void showAnsiTextOnConsole() { SetConsoleOutputCP(GetACP()); }
+
 }  // namespace qk

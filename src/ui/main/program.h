@@ -13,11 +13,12 @@ struct Program {
   System& system;
   Catalog catalog;
   Options options;
-  // Set at start-up when autosave.ksf existed but did not load cleanly: the
-  // first save of the run keeps it as autosave.ksf.bak and later saves of the
-  // run leave that backup alone.
-  bool autosaveLoadFailed = false;
-  bool damagedAutosaveBackedUp = false;
+  // Set at start-up when autosave.ksf existed but this run does not hold it:
+  // it did not load cleanly, or the catalog came from the command line. The
+  // first save of the run keeps that file as autosave.ksf.bak and later saves
+  // of the run leave the backup alone, so it can always be recovered.
+  bool autosaveNotLoaded = false;
+  bool startupAutosaveBackedUp = false;
 };
 
 }  // namespace qk

@@ -1,0 +1,87 @@
+// The real qk program, started as a process: its arguments, its output and
+// its exit status (natively qk, in the Windows build qk.exe under Wine).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "catalog/catalog_file.h"
+#include "platform/system.h"
+#include "support/test_files.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+namespace qk::test {
+namespace {
+
+struct Finished {
+  int status = -1;
+  std::string out;
+};
+
+// The program's path as the build names it; under Wine the build's Unix path
+// is reached through drive Z:.
+std::string programPath() {
+#ifdef _WIN32
+  std::string path = std::string("Z:") + QK_PROGRAM;
+  for (char& c : path) {
+    if (c == '/') c = '\\';
+  }
+  return path;
+#else
+  return QK_PROGRAM;
+#endif
+}
+
+class QkProgram : public testing::Test {
+ protected:
+  // Runs qk in the scratch folder with these arguments (already quoted where
+  // they hold blanks); stdout goes to a file, which is returned.
+  Finished run(const std::string& arguments) {
+    const std::string out = work.file("out.txt");
+#ifdef _WIN32
+    const std::string command = "cd /d \"" + work.path() + "\" && \"" + programPath() + "\" " +
+                                arguments + " > \"" + out + "\" 2>nul";
+    const int status = std::system(("\"" + command + "\"").c_str());
+#else
+    const std::string command = "cd '" + work.path() + "' && '" + programPath() + "' " + arguments +
+                                " > '" + out + "' 2>/dev/null";
+    const int raw = std::system(command.c_str());
+    const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+#endif
+    return {status, readBytes(out)};
+  }
+
+  ScratchDir work;
+};
+
+TEST_F(QkProgram, AddsListsChecksAndExportsThroughItsCommandLine) {
+  writeBytes(work.file("haupt.c"), "int a;\r\nint b;\r\n");
+
+  Finished added = run("add haupt.c");
+  EXPECT_EQ(added.status, 0);
+  EXPECT_EQ(added.out, "Aufgenommen: 1, schon im Katalog: 0.\n");
+
+  Catalog catalog;
+  auto system = makeSystem();
+  ASSERT_EQ(readCatalogFile(*system, catalog, work.file("autosave.ksf")).result, 1);
+  ASSERT_EQ(catalog.entries.countElements(), 1);
+  EXPECT_EQ(catalog.entries.elements()[0].location, ".\\haupt.c");
+  EXPECT_EQ(catalog.entries.elements()[0].lineCount, 2);
+
+  EXPECT_EQ(run("check").status, 0);
+  // CSV lines end in CR LF exactly, with nothing added by the console layer.
+  Finished csv = run("export --csv");
+  EXPECT_EQ(csv.status, 0);
+  EXPECT_NE(csv.out.find("\r\nentry,haupt.c,.\\haupt.c,5,,"), std::string::npos) << csv.out;
+  EXPECT_EQ(csv.out.find("\r\r\n"), std::string::npos);
+
+  writeBytes(work.file("kaputt.ksf"), "XXXX");
+  EXPECT_EQ(run("check kaputt.ksf").status, 1);
+  EXPECT_EQ(run("lsit").status, 2);
+}
+
+}  // namespace
+}  // namespace qk::test
