@@ -101,13 +101,14 @@ void placeInOrder(std::vector<CatalogEntry>& records, std::vector<SortItem<K>>& 
 // Runs the steps on small items instead of whole records and then moves
 // each record once to its place: the same exchanges, so the same order,
 // equal keys included.
+// keyOf(k) is the key of the record at position k.
 template <typename KeyOf, typename Less>
 void sortEntries(Catalog& catalog, KeyOf keyOf, Less less) {
   std::vector<CatalogEntry>& records = catalog.entries.elements();
-  using K = decltype(keyOf(records.front()));
+  using K = decltype(keyOf(size_t{0}));
   std::vector<SortItem<K>> items;
   items.reserve(records.size());
-  for (size_t k = 0; k < records.size(); ++k) items.push_back({keyOf(records[k]), k});
+  for (size_t k = 0; k < records.size(); ++k) items.push_back({keyOf(k), k});
   quickSort(items, 0, static_cast<long>(items.size()) - 1, less);
 
   placeInOrder(records, items);
@@ -187,15 +188,33 @@ bool removeGroup(Catalog& catalog, int32_t groupId) {
 
 int compareNames(const std::string& a, const std::string& b) { return compareNameBytes(a, b); }
 
+// The names with A-Z folded to a-z, one after another in one buffer. Plain
+// byte comparison of the folded names (unsigned, a prefix first, as
+// std::string_view compares) is the name order, and the sort then reads its
+// keys from memory in sequence instead of from every record.
 void sortEntriesByName(Catalog& catalog) {
+  const std::vector<CatalogEntry>& records = catalog.entries.elements();
+  size_t total = 0;
+  for (const CatalogEntry& entry : records) total += entry.name.size();
+  std::string folded;
+  folded.reserve(total);
+  std::vector<size_t> starts;
+  starts.reserve(records.size() + 1);
+  for (const CatalogEntry& entry : records) {
+    starts.push_back(folded.size());
+    for (char c : entry.name) folded.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c);
+  }
+  starts.push_back(folded.size());
+  const std::string_view all(folded);
   sortEntries(
-      catalog, [](const CatalogEntry& entry) { return std::string_view(entry.name); },
-      [](std::string_view a, std::string_view b) { return compareNameBytes(a, b) < 0; });
+      catalog, [&](size_t k) { return all.substr(starts[k], starts[k + 1] - starts[k]); },
+      [](std::string_view a, std::string_view b) { return a < b; });
 }
 
 void sortEntriesByIndex(Catalog& catalog) {
+  const std::vector<CatalogEntry>& records = catalog.entries.elements();
   sortEntries(
-      catalog, [](const CatalogEntry& entry) { return entry.entryIndex; },
+      catalog, [&](size_t k) { return records[k].entryIndex; },
       [](int32_t a, int32_t b) { return a < b; });
 }
 

@@ -132,6 +132,56 @@ TEST(SortEntriesByName, OrdersLargeListsOfAnyShape) {
   }
 }
 
+// The sort's steps as written, exchanging whole records: the reference for
+// the order of records with equal keys.
+void referenceSortByName(std::vector<CatalogEntry>& records, long lo, long hi) {
+  if (hi - lo <= 0) return;
+  auto key = [&](long k) -> const std::string& { return records[static_cast<size_t>(k)].name; };
+  const long mid = lo + (hi - lo) / 2;
+  long p = mid;
+  if (compareNames(key(lo), key(hi)) <= 0 && compareNames(key(mid), key(lo)) <= 0) {
+    p = lo;
+  } else if (compareNames(key(lo), key(hi)) <= 0 && compareNames(key(mid), key(hi)) >= 0) {
+    p = hi;
+  }
+  std::swap(records[static_cast<size_t>(p)], records[static_cast<size_t>(lo)]);
+  const std::string v = key(lo);
+  long i = lo - 1;
+  long j = hi + 1;
+  for (;;) {
+    do --j;
+    while (compareNames(key(j), v) > 0);
+    do ++i;
+    while (compareNames(key(i), v) < 0);
+    if (i >= j) break;
+    std::swap(records[static_cast<size_t>(i)], records[static_cast<size_t>(j)]);
+  }
+  referenceSortByName(records, lo, j);
+  referenceSortByName(records, j + 1, hi);
+}
+
+TEST(SortEntriesByName, PlacesEqualNamesAsTheStepsDoOnRandomLists) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 200; ++round) {
+    std::vector<std::string> names;
+    const int count = static_cast<int>(random() % 300);
+    for (int k = 0; k < count; ++k) {
+      std::string name;
+      for (int length = static_cast<int>(random() % 5); length >= 0; --length) {
+        name.push_back("aAbBzZ_[`9\xC4\xE4"[random() % 12]);
+      }
+      names.push_back(name);
+    }
+    Catalog catalog = catalogWithNames(names);  // entryIndex tells the records apart
+    std::vector<CatalogEntry> expected = catalog.entries.elements();
+    referenceSortByName(expected, 0, static_cast<long>(expected.size()) - 1);
+    sortEntriesByName(catalog);
+    std::vector<int32_t> expectedIndices;
+    for (const CatalogEntry& entry : expected) expectedIndices.push_back(entry.entryIndex);
+    ASSERT_EQ(entryIndices(catalog), expectedIndices) << "round " << round;
+  }
+}
+
 TEST(SortEntriesByIndex, OrdersBySignedIndexWithTheSameSteps) {
   Catalog catalog;
   const std::pair<const char*, int32_t> records[] = {{"x", 1}, {"y", 0}, {"z", 1}};
