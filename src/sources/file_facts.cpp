@@ -195,8 +195,8 @@ EntryFacts factsForNewEntry(System& system, const std::string& location) {
   return facts;
 }
 
-std::string refreshEntry(System& system, Catalog& catalog, int32_t entryIndex) {
-  std::string message;
+std::vector<std::string> refreshEntry(System& system, Catalog& catalog, int32_t entryIndex) {
+  std::vector<std::string> messages;
   catalog.entries.resetCursor();
   while (CatalogEntry* entry = catalog.entries.nextElement()) {
     if (entry->entryIndex != entryIndex) continue;
@@ -204,15 +204,15 @@ std::string refreshEntry(System& system, Catalog& catalog, int32_t entryIndex) {
     if (file) {
       entry->lineCount = countLinesOf(*file);
     } else {
-      message = "Die Datei " + entry->location +
-                " scheint nicht mehr aktuell zu existieren\n"
-                "Sie wird NICHT automatisch aus der Liste entfernt";
+      messages.push_back("Die Datei " + entry->location +
+                         " scheint nicht mehr aktuell zu existieren\n"
+                         "Sie wird NICHT automatisch aus der Liste entfernt");
       entry->lineCount = 0;
     }
     file.reset();
     entry->modified = fileModifiedDate(system, entry->location);
   }
-  return message;
+  return messages;
 }
 
 }  // namespace qk

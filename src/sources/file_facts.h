@@ -2,6 +2,7 @@
 // Line counts, modification dates and their text form.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "catalog/catalog.h"
 #include "platform/system.h"
@@ -34,10 +35,11 @@ struct EntryFacts {
 // Line count and date of a location, without any message.
 EntryFacts factsForNewEntry(System& system, const std::string& location);
 
-// Recounts and rereads the facts of the entry with this index. Returns the
-// text of the message to show (title "Fehler") when its file cannot be
-// opened, else empty.
-std::string refreshEntry(System& system, Catalog& catalog, int32_t entryIndex);
+// Recounts and rereads the facts of every entry with this index (one, unless
+// a damaged catalog repeated it). Returns, in list order, the text of one
+// message to show (title "Fehler") for each of them whose file cannot be
+// opened; empty when every file could be read.
+std::vector<std::string> refreshEntry(System& system, Catalog& catalog, int32_t entryIndex);
 extern const char kRefreshMessageTitle[];  // "Fehler"
 
 }  // namespace qk

@@ -2,6 +2,8 @@
 // (TerminateProcess) at a random moment while "Autosave" is pressed again and
 // again. Whenever it dies, autosave.ksf must load cleanly and completely as
 // either the catalog it held before or the one being saved.
+#include <filesystem>
+#include <iostream>
 #include <random>
 
 #include "catalog/catalog_file.h"
@@ -64,6 +66,7 @@ TEST_F(CrashDuringSave, AutosaveKsfIsAlwaysTheOldOrTheNewCatalog) {
   std::mt19937 random(1990);
   std::uniform_int_distribution<DWORD> delay(0, saveMs * (kPressesPerRun - 1));
   int found[2] = {0, 0};
+  int killedWhileWriting = 0;
   for (int attempt = 0; attempt < kKills; ++attempt) {
     const DWORD delayMs = delay(random);
     SCOPED_TRACE("kill " + std::to_string(attempt) + " after " + std::to_string(delayMs) + " ms");
@@ -79,6 +82,14 @@ TEST_F(CrashDuringSave, AutosaveKsfIsAlwaysTheOldOrTheNewCatalog) {
     const int version = versionOf(bytes, oldBytes, newBytes);
     ASSERT_NE(version, -1) << "autosave.ksf is neither version (" << bytes.size() << " bytes)";
     ++found[version];
+    // A temporary file left beside it: the kill came in the middle of a save.
+    for (const char* temporary : {"autosave.ksf.tmp", "autosave.ksf.bak.tmp"}) {
+      if (test::exists(file(temporary))) {
+        ++killedWhileWriting;
+        std::filesystem::remove(file(temporary));
+        break;
+      }
+    }
     Catalog loaded;
     const CatalogReadReport report = parseCatalogBytes(bytes, loaded);
     EXPECT_TRUE(report.clean());
@@ -88,9 +99,17 @@ TEST_F(CrashDuringSave, AutosaveKsfIsAlwaysTheOldOrTheNewCatalog) {
       EXPECT_NE(versionOf(test::readBytes(file("autosave.ksf.bak")), oldBytes, newBytes), -1);
     }
   }
+  // The delays reach from before the first save to after the last, so the
+  // kills find both versions.
+  EXPECT_GT(found[0], 0);
+  EXPECT_GT(found[1], 0);
   RecordProperty("oldVersionFound", found[0]);
   RecordProperty("newVersionFound", found[1]);
+  RecordProperty("killedWhileWriting", killedWhileWriting);
   RecordProperty("oneSaveMs", static_cast<int>(saveMs));
+  std::cout << "kills: " << kKills << ", old version found " << found[0] << ", new " << found[1]
+            << ", in the middle of writing " << killedWhileWriting << "; one save " << saveMs
+            << " ms\n";
 }
 
 }  // namespace

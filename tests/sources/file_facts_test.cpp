@@ -241,7 +241,7 @@ TEST_F(RefreshEntryTest, StoresTheNewFactsOfAnExistingFile) {
   ASSERT_TRUE(setLocalWriteTime(path, kMarch2009));
   entryAt(path);
 
-  EXPECT_EQ(refreshEntry(*system, catalog, 1), "");
+  EXPECT_TRUE(refreshEntry(*system, catalog, 1).empty());
 
   const CatalogEntry& other = catalog.entries.elements()[0];
   const CatalogEntry& refreshed = catalog.entries.elements()[1];
@@ -255,8 +255,9 @@ TEST_F(RefreshEntryTest, ReportsAMissingFileAndKeepsTheEntry) {
   entryAt(".\\Quellen\\alt.pb");
 
   EXPECT_EQ(refreshEntry(*system, catalog, 0),
-            "Die Datei .\\Quellen\\alt.pb scheint nicht mehr aktuell zu existieren\n"
-            "Sie wird NICHT automatisch aus der Liste entfernt");
+            std::vector<std::string>{
+                "Die Datei .\\Quellen\\alt.pb scheint nicht mehr aktuell zu existieren\n"
+                "Sie wird NICHT automatisch aus der Liste entfernt"});
   EXPECT_EQ(kRefreshMessageTitle, std::string("Fehler"));
 
   ASSERT_EQ(catalog.entries.countElements(), 1);
@@ -264,9 +265,26 @@ TEST_F(RefreshEntryTest, ReportsAMissingFileAndKeepsTheEntry) {
   EXPECT_EQ(catalog.entries.elements()[0].modified, 0);
 }
 
+// A damaged catalog may repeat an index: every entry with it is refreshed,
+// and each missing file is reported on its own.
+TEST_F(RefreshEntryTest, EveryEntryWithTheIndexIsRefreshed) {
+  entryAt(".\\weg1.c");
+  entryAt(fileWith("a\nb\n"));
+  entryAt(".\\weg2.c");
+  for (CatalogEntry& entry : catalog.entries.elements()) entry.entryIndex = 4;
+
+  const std::vector<std::string> messages = refreshEntry(*system, catalog, 4);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].rfind("Die Datei .\\weg1.c scheint", 0), 0u) << messages[0];
+  EXPECT_EQ(messages[1].rfind("Die Datei .\\weg2.c scheint", 0), 0u) << messages[1];
+  EXPECT_EQ(catalog.entries.elements()[0].lineCount, 0);
+  EXPECT_EQ(catalog.entries.elements()[1].lineCount, 2);
+  EXPECT_EQ(catalog.entries.elements()[2].lineCount, 0);
+}
+
 TEST_F(RefreshEntryTest, AnUnknownIndexChangesNothing) {
   entryAt(fileWith("a\n"));
-  EXPECT_EQ(refreshEntry(*system, catalog, 5), "");
+  EXPECT_TRUE(refreshEntry(*system, catalog, 5).empty());
   EXPECT_EQ(catalog.entries.elements()[0].lineCount, 99);
 }
 
@@ -284,9 +302,9 @@ TEST_F(RefreshEntryTest, AFileHeldOpenForWritingHasNoLinesButItsDate) {
   EXPECT_EQ(facts.lineCount, 0);
   EXPECT_EQ(facts.modified, kMarch2009Date);
   EXPECT_EQ(refreshEntry(*system, catalog, 0),
-            "Die Datei " + path +
-                " scheint nicht mehr aktuell zu existieren\n"
-                "Sie wird NICHT automatisch aus der Liste entfernt");
+            std::vector<std::string>{"Die Datei " + path +
+                                     " scheint nicht mehr aktuell zu existieren\n"
+                                     "Sie wird NICHT automatisch aus der Liste entfernt"});
   EXPECT_EQ(catalog.entries.elements()[0].lineCount, 0);
   EXPECT_EQ(catalog.entries.elements()[0].modified, kMarch2009Date);
 

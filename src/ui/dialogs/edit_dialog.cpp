@@ -41,8 +41,10 @@ void fillGroupChoice(Program& program, int32_t groupId) {
 
 void refreshFacts(Program& program) {
   Catalog& catalog = program.catalog;
-  const std::string message = refreshEntry(program.system, catalog, catalog.selectedEntryIndex);
-  if (!message.empty()) program.gui.messageBox(kRefreshMessageTitle, message);
+  for (const std::string& message :
+       refreshEntry(program.system, catalog, catalog.selectedEntryIndex)) {
+    program.gui.messageBox(kRefreshMessageTitle, message);
+  }
   if (CatalogEntry* entry = selectedEntry(catalog)) program.gui.setText(kEditInfo, infoText(*entry));
 }
 
