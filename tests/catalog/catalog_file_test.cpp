@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,120 @@ TEST(CatalogFile, EntriesComeOutInIndexOrderAndNextIndexGrowsPerKeptEntry) {
   counted.nextEntryIndex = 5;  // the reader grows it, it does not reset it
   parseCatalogBytes(kWorkedExample, counted);
   EXPECT_EQ(counted.nextEntryIndex, 6);
+}
+
+// The reader's steps as written, one byte at a time, with the list
+// operations: the reference for what any file reads into.
+class ReferenceReader {
+ public:
+  explicit ReferenceReader(const std::string& bytes) : bytes_(bytes) {}
+
+  int read(Catalog& catalog) {
+    catalog.entries.clearAll();
+    catalog.groups.clearAll();
+    if (bytes_.size() < 4 || number() != 1990) return -1;
+    while (at_ < bytes_.size()) {
+      const int32_t check = number();
+      const int32_t type = number();
+      if (type == 1) {
+        CatalogEntry& entry = catalog.entries.insertAfterCursor();
+        entry.typeCode = number();
+        entry.modified = number();
+        entry.lineCount = number();
+        entry.groupId = number();
+        entry.entryIndex = number();
+        entry.name = text();
+        entry.location = text();
+        entry.description = text();
+        entry.author = text();
+        const size_t lengths =
+            entry.name.size() + entry.location.size() + entry.description.size() + entry.author.size();
+        if (static_cast<int32_t>(lengths) + 20 != check) {
+          catalog.entries.removeAtCursor();
+          break;
+        }
+        ++catalog.nextEntryIndex;
+      } else if (type == 2) {
+        CatalogGroup& group = catalog.groups.insertAfterCursor();
+        group.groupId = number();
+        group.name = text();
+      }
+    }
+    sortEntriesByIndex(catalog);
+    return 1;
+  }
+
+ private:
+  unsigned char byte() { return at_ < bytes_.size() ? static_cast<unsigned char>(bytes_[at_++]) : 0; }
+  int32_t number() {
+    uint32_t bits = 0;
+    for (int shift = 0; shift < 32; shift += 8) bits |= static_cast<uint32_t>(byte()) << shift;
+    return static_cast<int32_t>(bits);
+  }
+  // At most 65,537 bytes are taken; the rest of a longer text is passed over.
+  std::string text() {
+    const int32_t length = number();
+    std::string result;
+    for (int32_t k = 0; k < length && at_ < bytes_.size(); ++k) {
+      const unsigned char c = byte();
+      if (k < 65537 && c != 0) result.push_back(static_cast<char>(c));
+    }
+    return result;
+  }
+
+  const std::string& bytes_;
+  size_t at_ = 0;
+};
+
+// Valid catalogs with repeated and shuffled indices, then damaged: bytes
+// changed (NULs among them), records cut or repeated, the end cut off.
+std::string damagedCatalogBytes(std::mt19937& random) {
+  Catalog catalog;
+  const int entries = static_cast<int>(random() % 12);
+  for (int k = 0; k < entries; ++k) {
+    CatalogEntry& entry = addEntry(catalog);
+    entry.name = std::string(random() % 6, static_cast<char>('a' + random() % 26));
+    entry.location = ".\\" + std::to_string(random() % 100);
+    entry.description = std::string(random() % 3, 'd');
+    entry.author = random() % 2 ? "Anna" : "";
+    entry.entryIndex = static_cast<int32_t>(random() % (entries + 2)) - 1;
+    entry.groupId = static_cast<int32_t>(random() % 4) - 1;
+  }
+  for (int g = static_cast<int>(random() % 3); g > 0; --g) addGroup(catalog, "G" + std::to_string(g));
+  std::string bytes = encodeCatalog(catalog);
+  for (int changes = static_cast<int>(random() % 4); changes > 0 && bytes.size() > 4; --changes) {
+    const size_t at = 4 + random() % (bytes.size() - 4);
+    switch (random() % 4) {
+      case 0:
+        bytes[at] = '\0';
+        break;
+      case 1:
+        bytes[at] = static_cast<char>(random());
+        break;
+      case 2:
+        bytes.resize(at);
+        break;
+      default:
+        bytes += bytes.substr(at, random() % 60);
+        break;
+    }
+  }
+  return bytes;
+}
+
+TEST(CatalogFile, ReadsEveryDamagedFileAsTheStepsDo) {
+  std::mt19937 random(1990);
+  for (int round = 0; round < 3000; ++round) {
+    const std::string bytes = damagedCatalogBytes(random);
+    Catalog expected;
+    const int result = ReferenceReader(bytes).read(expected);
+    Catalog catalog;
+    ASSERT_EQ(parseCatalogBytes(bytes, catalog).result, result) << "round " << round;
+    ASSERT_EQ(encodeCatalog(catalog), encodeCatalog(expected)) << "round " << round;
+    ASSERT_EQ(catalog.nextEntryIndex, expected.nextEntryIndex) << "round " << round;
+    ASSERT_EQ(catalog.entries.currentElement() == nullptr,
+              expected.entries.currentElement() == nullptr);
+  }
 }
 
 TEST(CatalogFile, LongAndEmptyTextsRoundTrip) {
