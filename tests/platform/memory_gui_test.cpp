@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 
 namespace qk {
 namespace {
@@ -287,6 +288,35 @@ TEST_F(MemoryGuiTest, DestroyWindowRemovesItsControlsOnly) {
   EXPECT_TRUE(gui.openDialogWindow(2, "Neu", 300, 200, 1));
   EXPECT_TRUE(gui.createControl(2, 101, ControlKind::SingleLineEdit, {}, ""));
   EXPECT_EQ(gui.creationOrder().back(), 101);
+}
+
+TEST_F(MemoryGuiTest, WindowCallsAreRecordedInOrder) {
+  using Call = MemoryGui::WindowCall;
+  ASSERT_TRUE(gui.openDialogWindow(2, "Neu", 300, 200, 1));
+  EXPECT_TRUE(gui.windowCalls().empty()) << "opening activates without a call";
+  gui.enableWindow(1, false);
+  gui.enableWindow(1, true);
+  gui.activateWindow(1);
+  gui.destroyWindow(2);
+  gui.enableWindow(2, true);
+  gui.activateWindow(2);
+  gui.destroyWindow(2);
+  EXPECT_EQ(gui.windowCalls(), (std::vector<Call>{{Call::Disable, 1},
+                                                  {Call::Enable, 1},
+                                                  {Call::Activate, 1},
+                                                  {Call::Destroy, 2}}))
+      << "calls on a window that does not exist are not recorded";
+
+  gui.createPopupMenu(3);
+  gui.appendMenuItem(3, 0, "A", false);
+  ASSERT_TRUE(gui.openDialogWindow(4, "Gruppen", 200, 100, 0));
+  gui.showPopupMenu(3, 1);
+  EXPECT_EQ(gui.activeWindow(), 1);
+  gui.messageBox("Achtung", "x");
+  EXPECT_EQ(gui.windowCalls().size(), 4u) << "the GUI's own activations and disabling";
+  std::ostringstream printed;
+  printed << gui.windowCalls()[0] << ", " << gui.windowCalls()[3];
+  EXPECT_EQ(printed.str(), "disable 1, destroy 2");
 }
 
 TEST_F(MemoryGuiTest, ControlStateIsRecorded) {

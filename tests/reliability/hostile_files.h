@@ -131,6 +131,14 @@ inline std::vector<HostileSettings> hostileSettings() {
   const size_t tenMegabytes = 10 << 20;
   const std::string longAuthor(100000, 'A');
   const std::string longPattern = repeated("|Eigene|*.x", 100000).substr(0, 100000);
+  // A crash after the file got its size but before its last block was
+  // written: the six saved lines are zeros from inside the author on.
+  const std::string saved =
+      "opt_ungroupnode = 1\r\nopt_stdgruppe = 3\r\nopt_stdautor = Max Muster\r\n"
+      "opt_treeexpand = 1\r\nopt_stdtab = 2\r\nopt_addpattern = |Eigene|*.x\r\n";
+  const size_t zeroedFrom = saved.find("Muster");
+  std::string zeroedEnd = saved;
+  zeroedEnd.replace(zeroedFrom, std::string::npos, saved.size() - zeroedFrom, '\0');
   return {
       {"10 MB of comments, duplicates and lines without \"=\"",
        "opt_stdtab = 2\r\nOPT_STDAUTOR=Erster\r\n" +
@@ -178,6 +186,14 @@ inline std::vector<HostileSettings> hostileSettings() {
        [](Options& o) { o.opt_stdtab = 2; }},
       {"byte 0 ends a value", std::string("opt_stdautor = Max\0Muster\r\n", 27),
        [](Options& o) { o.opt_stdautor = "Max"; }},
+      {"NUL-filled end from inside a value on: the value ends at the first byte 0, the "
+       "blank before it is cut, and the lines under the zeros keep their defaults",
+       zeroedEnd,
+       [](Options& o) {
+         o.opt_ungroupnode = 1;
+         o.opt_stdgruppe = 3;
+         o.opt_stdautor = "Max";
+       }},
   };
 }
 

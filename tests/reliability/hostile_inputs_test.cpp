@@ -4,9 +4,14 @@
 // of 10 MB, with a 100,000-character value, with a UTF-8 mark and malformed
 // sequences. Each loads as the file rules say, keeps no more than the file
 // holds, and nothing is lost: the first save keeps the file as
-// autosave.ksf.bak, and a file that did not load cleanly stays there.
+// autosave.ksf.bak, and a file that did not load cleanly stays there. The
+// heap the start-up holds at its peak is a few times the file's size at most.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +19,7 @@
 #include "app/program_run.h"
 #include "catalog/catalog_file.h"
 #include "catalog/settings.h"
+#include "reliability/allocation_meter.h"
 #include "reliability/hostile_files.h"
 #include "support/catalog_names.h"
 #include "support/program_events.h"
@@ -33,6 +39,25 @@ using test::kMagic;
 using test::entryNames;
 using test::groupNames;
 
+// What the start-up may hold at its peak on a file of a given size: the
+// file's bytes as read, the records made of them, the views' rows and the
+// bookkeeping beside them stay within a few times the file, and the windows,
+// controls and tree images of a start without any file within the allowance.
+// Small records weigh most: an entry of 50 to 80 bytes in the file becomes a
+// record, a list row and two tree items of some 330 to 440 bytes, so the
+// 100,000-entry catalogs come to 5.5 and 6.1 times their files; a huge text
+// is held about three times (the file's bytes, the record, the row).
+constexpr size_t kPeakBytesPerFileByte = 8;
+constexpr size_t kPeakAllowance = size_t{1} << 20;
+
+::testing::AssertionResult peakBoundedByFile(size_t peak, size_t fileSize) {
+  const size_t bound = kPeakBytesPerFileByte * fileSize + kPeakAllowance;
+  ::testing::AssertionResult result =
+      peak <= bound ? ::testing::AssertionSuccess() : ::testing::AssertionFailure();
+  return result << "peak heap " << peak << " bytes for a file of " << fileSize
+                << " bytes; the bound is " << bound;
+}
+
 size_t textBytes(const Catalog& catalog) {
   size_t size = 0;
   for (const CatalogEntry& entry : catalog.entries.elements()) {
@@ -47,6 +72,13 @@ size_t textBytes(const Catalog& catalog) {
 class ProgramRun : public test::ProgramFixture {
  public:
   bool start(const std::string& commandLine = "") { return startProgram(program, commandLine); }
+  // start(), with the most heap it held at once kept in `peak`.
+  bool startMetered(size_t& peak) {
+    test::AllocationMeter meter;
+    const bool started = start();
+    peak = meter.peakBytes();
+    return started;
+  }
   bool press(int control, int type = 0) { return test::pressMainControl(program, control, type); }
   bool close() { return test::closeMainWindow(program); }
   std::vector<std::string> messageTexts() const {
@@ -71,7 +103,9 @@ TEST(HostileCatalogs, EachLoadsAsTheFileRulesSayAndNothingIsLost) {
     SCOPED_TRACE(hostile.what);
     ProgramRun run;
     test::writeBytes(run.work.file(kAutosaveFileName), hostile.bytes);
-    ASSERT_TRUE(run.start());
+    size_t peak = 0;
+    ASSERT_TRUE(run.startMetered(peak));
+    EXPECT_TRUE(peakBoundedByFile(peak, hostile.bytes.size()));
     std::vector<std::string> expectedMessages;
     if (hostile.message != M::None) expectedMessages.push_back(catalogReadMessageText(hostile.message));
     EXPECT_EQ(run.messageTexts(), expectedMessages);
@@ -118,7 +152,9 @@ TEST(HostileCatalogs, HundredThousandEntriesLoadWholeAndSaveBackUnchanged) {
   ProgramRun run;
   const std::string bytes = encodeCatalog(test::catalogOfSize(100000));
   test::writeBytes(run.work.file(kAutosaveFileName), bytes);
-  ASSERT_TRUE(run.start());
+  size_t peak = 0;
+  ASSERT_TRUE(run.startMetered(peak));
+  EXPECT_TRUE(peakBoundedByFile(peak, bytes.size()));
   EXPECT_TRUE(run.gui.messages().empty());
   EXPECT_EQ(run.program.catalog.entries.countElements(), 100000);
   EXPECT_EQ(run.program.catalog.nextEntryIndex, 100000);
@@ -133,7 +169,9 @@ TEST(HostileCatalogs, HundredThousandEqualEntriesDoNotStallTheSorts) {
   for (int k = 0; k < 100000; ++k) bytes += test::entryRecord("Gleich", 0);
   ProgramRun run;
   test::writeBytes(run.work.file(kAutosaveFileName), bytes);
-  ASSERT_TRUE(run.start());
+  size_t peak = 0;
+  ASSERT_TRUE(run.startMetered(peak));
+  EXPECT_TRUE(peakBoundedByFile(peak, bytes.size()));
   EXPECT_EQ(run.gui.rowCount(kNameList), 100000);
   EXPECT_FALSE(run.close());
   EXPECT_EQ(run.workBytes(kAutosaveFileName).size(), bytes.size());
@@ -187,7 +225,9 @@ TEST(HostileSettingsFiles, EachLoadsByTheLineRulesAndSavesAsSixLines) {
     ProgramRun run;
     const std::string path = run.profile.file(kSettingsFileName);
     test::writeBytes(path, hostile.bytes);
-    ASSERT_TRUE(run.start());
+    size_t peak = 0;
+    ASSERT_TRUE(run.startMetered(peak));
+    EXPECT_TRUE(peakBoundedByFile(peak, hostile.bytes.size()));
     Options expected = defaultOptions(run.system);
     hostile.expect(expected);
     EXPECT_EQ(formatSettingsText(run.program.options), formatSettingsText(expected));
@@ -197,6 +237,58 @@ TEST(HostileSettingsFiles, EachLoadsByTheLineRulesAndSavesAsSixLines) {
     EXPECT_FALSE(run.close());
     EXPECT_TRUE(test::readBytes(path) == formatSettingsText(expected));
   }
+}
+
+// The meter itself, on allocations of known sizes.
+TEST(AllocationMeter, CountsTheMostHeldAtOnceAboveItsStart) {
+  std::string fromBefore(200000, 'v');
+  const size_t liveBefore = test::liveHeapBytes();
+  size_t atStart = 0, afterTwo = 0, afterOneAlone = 0, afterBeforeFreed = 0, afterAligned = 0;
+  const size_t wideAlignment = 256;
+  struct alignas(256) Wide {
+    char bytes[256];
+  };
+  uintptr_t wideAddress = 0;
+  {
+    test::AllocationMeter meter;
+    atStart = meter.peakBytes();
+    {
+      std::string a(100000, 'a');
+      std::string b(50000, 'b');
+      EXPECT_EQ(a.back() + b.back(), 'a' + 'b');
+    }
+    afterTwo = meter.peakBytes();
+    {
+      std::string c(120000, 'c');
+      EXPECT_EQ(c.back(), 'c');
+    }
+    afterOneAlone = meter.peakBytes();
+    // Freeing bytes held before the start makes room without a new peak.
+    std::string().swap(fromBefore);
+    {
+      std::string d(150000, 'd');
+      EXPECT_EQ(d.back(), 'd');
+    }
+    afterBeforeFreed = meter.peakBytes();
+    {
+      std::unique_ptr<Wide[]> wide(new Wide[1000]);
+      std::unique_ptr<char[]> spare(new (std::nothrow) char[300000]);
+      ASSERT_NE(spare, nullptr);
+      wideAddress = reinterpret_cast<uintptr_t>(wide.get());
+    }
+    afterAligned = meter.peakBytes();
+    EXPECT_THROW(test::AllocationMeter second, std::logic_error);
+  }
+  EXPECT_EQ(atStart, 0u);
+  // A string holds its size and a terminating byte, and may round up a little.
+  EXPECT_GE(afterTwo, 150002u);
+  EXPECT_LT(afterTwo, 150002u + 1024);
+  EXPECT_EQ(afterOneAlone, afterTwo) << "a smaller block after the two is no new peak";
+  EXPECT_EQ(afterBeforeFreed, afterTwo);
+  EXPECT_GE(afterAligned, 256000u + 300000u - 200001u);
+  EXPECT_LT(afterAligned, 256000u + 300000u - 200001u + 1024);
+  EXPECT_EQ(wideAddress % wideAlignment, 0u);
+  EXPECT_EQ(test::liveHeapBytes() + 200001u, liveBefore) << "every release is counted";
 }
 
 }  // namespace

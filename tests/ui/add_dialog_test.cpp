@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "sources/file_facts.h"
 #include "sources/file_types.h"
@@ -40,6 +41,10 @@ TEST_F(AddDialogTest, ChosenFileBecomesAnEntryWithAllItsFields) {
   ASSERT_EQ(gui.fileDialogs().size(), 1u);
   EXPECT_EQ(gui.fileDialogs()[0].title, "Quellcode ausw\xE4hlen");
   EXPECT_EQ(gui.fileDialogs()[0].filter, toDialogFilter(buildOpenFilter("|Eigene|*.abc")));
+  // Owned by the dialog; window 1 is already disabled, so only window 2 is
+  // disabled while the file dialog is up.
+  EXPECT_EQ(gui.fileDialogs()[0].owner, kAddWindow);
+  EXPECT_EQ(gui.fileDialogs()[0].disabledWindows, std::vector<int>{kAddWindow});
   EXPECT_EQ(gui.text(kAddName), "haupt.cpp");
   EXPECT_EQ(program.catalog.pendingFilePath, path);
 
@@ -119,6 +124,8 @@ TEST_P(AddAchtungTest, OkWithoutNameOrFileWarnsAndKeepsTheDialog) {
   ASSERT_EQ(gui.messages().size(), 1u);
   EXPECT_EQ(gui.messages()[0].title, "Achtung");
   EXPECT_EQ(gui.messages()[0].text, kAchtungText);
+  EXPECT_EQ(gui.messages()[0].owner, kAddWindow);
+  EXPECT_EQ(gui.messages()[0].disabledWindows, std::vector<int>{kAddWindow});
   EXPECT_EQ(program.catalog.entries.countElements(), 0);
   EXPECT_TRUE(gui.hasWindow(kAddWindow));
   EXPECT_FALSE(gui.isWindowEnabled(kMainWindow));

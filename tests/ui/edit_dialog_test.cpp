@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "sources/file_facts.h"
 #include "sources/file_types.h"
@@ -104,6 +105,8 @@ TEST_F(EditDialogTest, NewFileRepointsTheLocationOnly) {
   gui.scriptFileChoice(path);
   press(kEditChooseFile);
   EXPECT_EQ(gui.fileDialogs().at(0).title, "Quellcode ausw\xE4hlen");
+  EXPECT_EQ(gui.fileDialogs().at(0).owner, kEditWindow);
+  EXPECT_EQ(gui.fileDialogs().at(0).disabledWindows, std::vector<int>{kEditWindow});
   EXPECT_EQ(gui.text(kEditName), "modul.php");
   press(kEditOk);
   const CatalogEntry* e = entry(0);
@@ -137,6 +140,10 @@ TEST_F(EditDialogTest, AktualisierenOnAMissingFileWarnsAndKeepsZeroLines) {
   EXPECT_EQ(gui.messages()[0].text,
             "Die Datei .\\Quellen\\weg.cpp scheint nicht mehr aktuell zu existieren\n"
             "Sie wird NICHT automatisch aus der Liste entfernt");
+  // Owned by the dialog; window 1 is already disabled, so only window 3 is
+  // disabled while the box is up.
+  EXPECT_EQ(gui.messages()[0].owner, kEditWindow);
+  EXPECT_EQ(gui.messages()[0].disabledWindows, std::vector<int>{kEditWindow});
   EXPECT_NE(gui.text(kEditInfo).find("Zeilen: 0\n"), std::string::npos);
   press(kEditCancel);
   EXPECT_EQ(entry(0)->lineCount, 0);

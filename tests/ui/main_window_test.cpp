@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -162,21 +163,35 @@ TEST_F(MainWindowTest, FolderTreeMenuHasItsTwoItems) {
 
 TEST_F(MainWindowTest, ClosingADialogEnablesTheMainWindowFirst) {
   open();
+  using Call = MemoryGui::WindowCall;
   struct Case {
     int window, owner, activeAfter;
+    std::vector<Call> calls;
   };
-  for (Case c :
-       {Case{kAddWindow, kMainWindow, kMainWindow}, Case{kEditWindow, kMainWindow, kMainWindow},
-        Case{kGroupsWindow, 0, 0}, Case{kOptionsWindow, 0, 0}}) {
+  const Case cases[] = {
+      {kAddWindow, kMainWindow, kMainWindow,
+       {{Call::Enable, kMainWindow}, {Call::Activate, kMainWindow}, {Call::Destroy, kAddWindow}}},
+      {kEditWindow, kMainWindow, kMainWindow,
+       {{Call::Enable, kMainWindow}, {Call::Activate, kMainWindow}, {Call::Destroy, kEditWindow}}},
+      {kGroupsWindow, 0, 0, {{Call::Enable, kMainWindow}, {Call::Destroy, kGroupsWindow}}},
+      {kOptionsWindow, 0, 0, {{Call::Enable, kMainWindow}, {Call::Destroy, kOptionsWindow}}},
+  };
+  for (const Case& c : cases) {
     ASSERT_TRUE(f.gui.openDialogWindow(c.window, "Dialog", 200, 100, c.owner));
     f.gui.enableWindow(kMainWindow, false);
+    const size_t before = f.gui.windowCalls().size();
     closeDialog(f.program, c.window);
+    const std::vector<Call> calls(f.gui.windowCalls().begin() + static_cast<std::ptrdiff_t>(before),
+                                  f.gui.windowCalls().end());
+    EXPECT_EQ(calls, c.calls) << c.window;
     EXPECT_FALSE(f.gui.hasWindow(c.window)) << c.window;
     EXPECT_TRUE(f.gui.isWindowEnabled(kMainWindow)) << c.window;
     EXPECT_EQ(f.gui.activeWindow(), c.activeAfter) << c.window;
   }
+  const size_t before = f.gui.windowCalls().size();
   closeDialog(f.program, kMainWindow);
   EXPECT_TRUE(f.gui.hasWindow(kMainWindow));
+  EXPECT_EQ(f.gui.windowCalls().size(), before);
 }
 
 }  // namespace

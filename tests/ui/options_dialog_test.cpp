@@ -2,6 +2,7 @@
 // " [Keine Gruppe]" row, OK taking the six values and Abbruch taking none.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,26 @@ TEST_F(OptionsDialogTest, NewDefaultViewLeavesTheShownViewAlone) {
   press(kOptionsOk);
   EXPECT_EQ(program.options.opt_stdtab, 2);
   EXPECT_EQ(gui.selectedRow(kViewTabs), shownTab);
+}
+
+TEST_F(OptionsDialogTest, NoDefaultViewSelectedAtOkGivesMinusOne) {
+  program.options.opt_stdtab = 1;
+  openOptionsDialog(program);
+  gui.userSelects(kOptionsTab, -1);
+  press(kOptionsOk);
+  EXPECT_EQ(program.options.opt_stdtab, -1);
+}
+
+TEST_F(OptionsDialogTest, DefaultViewOutsideTheRowsOpensWithoutASelection) {
+  for (int8_t stdtab : {int8_t{-1}, int8_t{3}, int8_t{127}, int8_t{-128}}) {
+    SCOPED_TRACE("opt_stdtab " + std::to_string(stdtab));
+    program.options.opt_stdtab = stdtab;
+    openOptionsDialog(program);
+    EXPECT_EQ(rows(kOptionsTab), (std::vector<std::string>{"Liste", "Gruppen", "Ordner"}));
+    EXPECT_EQ(gui.selectedRow(kOptionsTab), -1);
+    press(kOptionsCancel);
+    EXPECT_FALSE(gui.hasWindow(kOptionsWindow));
+  }
 }
 
 TEST_F(OptionsDialogTest, AbbruchTakesOverNothing) {

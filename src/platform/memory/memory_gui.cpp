@@ -1,6 +1,7 @@
 #include "platform/memory/memory_gui.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "platform/tab_order.h"
 
@@ -253,6 +254,7 @@ bool MemoryGui::openDialogWindow(int window, const std::string& title, int clien
 
 void MemoryGui::destroyWindow(int window) {
   if (!hasWindow(window)) return;
+  windowCalls_.push_back({WindowCall::Destroy, window});
   windows_.erase(window);
   for (auto it = controls_.begin(); it != controls_.end();) {
     it = it->second.window == window ? controls_.erase(it) : std::next(it);
@@ -265,7 +267,10 @@ void MemoryGui::destroyWindow(int window) {
 }
 
 void MemoryGui::enableWindow(int window, bool enabled) {
-  if (Window* found = findWindow(window)) found->enabled = enabled;
+  Window* found = findWindow(window);
+  if (!found) return;
+  found->enabled = enabled;
+  windowCalls_.push_back({enabled ? WindowCall::Enable : WindowCall::Disable, window});
 }
 
 bool MemoryGui::isWindowEnabled(int window) {
@@ -274,7 +279,9 @@ bool MemoryGui::isWindowEnabled(int window) {
 }
 
 void MemoryGui::activateWindow(int window) {
-  if (hasWindow(window)) active_ = window;
+  if (!hasWindow(window)) return;
+  active_ = window;
+  windowCalls_.push_back({WindowCall::Activate, window});
 }
 
 void MemoryGui::setWindowTitle(int window, const std::string& title) {
@@ -534,7 +541,7 @@ void MemoryGui::greyMenuItem(int menu, int item) {
 void MemoryGui::showPopupMenu(int menu, int owner) {
   auto found = menus_.find(menu);
   if (found == menus_.end()) return;
-  activateWindow(owner);
+  if (hasWindow(owner)) active_ = owner;
   shownMenus_.push_back({menu, owner, found->second});
   if (menuChoices_.empty()) return;
   const int choice = menuChoices_.front();
@@ -617,6 +624,11 @@ void MemoryGui::endOverlay() {
   if (!overlayOpen_) return;
   --fontsAlive_;
   overlayOpen_ = fontsAlive_ > 0;
+}
+
+std::ostream& operator<<(std::ostream& out, const MemoryGui::WindowCall& call) {
+  static const char* const kNames[] = {"enable", "disable", "activate", "destroy"};
+  return out << kNames[call.kind] << ' ' << call.window;
 }
 
 }  // namespace qk

@@ -7,6 +7,7 @@
 // events: opening a window queues one for it, as the real window gets WM_SIZE
 // when it is created, and so does setClientSize).
 #include <deque>
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <vector>
@@ -105,6 +106,16 @@ class MemoryGui : public Gui {
   const Control* control(int control) const;
   const std::vector<int>& creationOrder() const { return creationOrder_; }
   int activeWindow() const { return active_; }
+  // The program's enableWindow, activateWindow and destroyWindow calls that
+  // found their window, in the order they were made. What the GUI does on its
+  // own (opening a window or showing a popup menu activates it, a modal box
+  // disables windows while it is up) is not recorded.
+  struct WindowCall {
+    enum Kind { Enable, Disable, Activate, Destroy } kind = Enable;
+    int window = 0;
+    bool operator==(const WindowCall& o) const { return kind == o.kind && window == o.window; }
+  };
+  const std::vector<WindowCall>& windowCalls() const { return windowCalls_; }
   // Message boxes and file dialogs record their owner (the active window, 0
   // for none) and the windows they disabled while they were up; those are
   // enabled again when they return.
@@ -199,6 +210,7 @@ class MemoryGui : public Gui {
   std::map<int, Window> windows_;
   std::map<int, Control> controls_;
   std::vector<int> creationOrder_;
+  std::vector<WindowCall> windowCalls_;
   std::map<int, std::vector<MenuItem>> menus_;
   std::vector<ShownMenu> shownMenus_;
   std::deque<std::string> fileChoices_;
@@ -214,5 +226,8 @@ class MemoryGui : public Gui {
   int active_ = 0;
   int focus_ = 0;
 };
+
+// Prints a window call as "enable 1", "disable 1", "activate 1", "destroy 2".
+std::ostream& operator<<(std::ostream& out, const MemoryGui::WindowCall& call);
 
 }  // namespace qk
