@@ -40,6 +40,13 @@ struct AddCounts {
   int64_t lines = 0;
 };
 
+// What a run found to add, and what it had to leave out.
+struct FoundFiles {
+  std::vector<std::string> paths;  // full paths
+  int leftOut = 0;                 // names the code page cannot hold
+  bool hadProblems = false;
+};
+
 int32_t groupIdNamed(Catalog& catalog, const std::string& name) {
   for (const CatalogGroup& group : catalog.groups.elements()) {
     if (group.name == name) return group.groupId;
@@ -124,16 +131,16 @@ class ImportProgress {
   bool shown_ = false;
 };
 
-// Adds the files (full paths) that are not yet in the catalog, or all of them
-// with --again, and saves the catalog when anything was added.
+// Adds the files that are not yet in the catalog, or all of them with
+// --again, and saves the catalog when anything was added.
 int addFiles(CliEnvironment& environment, const char* command, const std::string& catalogPath,
-             Catalog& catalog, const NewEntryRules& rules, const std::vector<std::string>& files,
-             bool hadProblems) {
+             Catalog& catalog, ChangeLoad load, const NewEntryRules& rules,
+             const FoundFiles& files) {
   std::unordered_set<std::string> known = storedLocations(catalog);
-  known.reserve(known.size() + files.size());
+  known.reserve(known.size() + files.paths.size());
   ImportProgress progress(environment);
   AddCounts counts;
-  for (const std::string& fullPath : files) {
+  for (const std::string& fullPath : files.paths) {
     const std::string location = makeRelativeLocation(rules.baseDirectory, fullPath);
     if (!known.insert(location).second && !rules.again) {
       ++counts.skipped;
@@ -143,37 +150,40 @@ int addFiles(CliEnvironment& environment, const char* command, const std::string
     progress.update(counts);
   }
   progress.finish(counts);
-  if (counts.added > 0 && !saveCatalog(environment, command, catalog, catalogPath)) {
+  if (counts.added > 0 && !saveCatalog(environment, command, catalog, catalogPath, load)) {
     return kExitFailed;
   }
-  say(environment.out, "Aufgenommen: " + std::to_string(counts.added) +
-                           ", schon im Katalog: " + std::to_string(counts.skipped) + ".\n");
-  return hadProblems ? kExitFailed : kExitOk;
+  std::string summary = "Aufgenommen: " + std::to_string(counts.added) +
+                        ", schon im Katalog: " + std::to_string(counts.skipped);
+  if (files.leftOut > 0) summary += ", ausgelassen: " + std::to_string(files.leftOut);
+  say(environment.out, summary + ".\n");
+  return files.hadProblems ? kExitFailed : kExitOk;
 }
 
-bool loadForAdding(CliEnvironment& environment, const char* command, const CommandArgs& args,
-                   Catalog& catalog) {
+ChangeLoad loadForAdding(CliEnvironment& environment, const char* command, const CommandArgs& args,
+                         Catalog& catalog) {
   return loadCatalogForChange(environment, command, catalogOptionOf(args), true,
-                              args.has("--force"), catalog) != ChangeLoad::Refused;
+                              args.has("--force"), catalog);
 }
 
 int runAdd(const CommandArgs& args, CliEnvironment& environment) {
+  std::string currentDirectory;
+  if (!workingDirectoryOf(environment, "add", currentDirectory)) return kExitFailed;
   Catalog catalog;
-  if (!loadForAdding(environment, "add", args, catalog)) return kExitFailed;
+  const ChangeLoad load = loadForAdding(environment, "add", args, catalog);
+  if (load == ChangeLoad::Refused) return kExitFailed;
   const NewEntryRules rules = rulesOf(args, environment, catalog);
-  const std::string currentDirectory = environment.system.currentDirectory();
-  std::vector<std::string> files;
-  bool hadProblems = false;
+  FoundFiles files;
   for (const std::string& argument : args.arguments) {
     const std::string fullPath = fullPathOf(currentDirectory, argument);
     if (environment.system.fileExists(fullPath)) {
-      files.push_back(fullPath);
+      files.paths.push_back(fullPath);
     } else {
       complain(environment, "add", "Keine Datei gefunden: " + argument);
-      hadProblems = true;
+      files.hadProblems = true;
     }
   }
-  return addFiles(environment, "add", catalogOptionOf(args), catalog, rules, files, hadProblems);
+  return addFiles(environment, "add", catalogOptionOf(args), catalog, load, rules, files);
 }
 
 // The lower-cased extensions of --ext, or empty for every known file type.
@@ -197,10 +207,12 @@ bool isWanted(const std::string& path, const std::set<std::string>& extensions) 
 }
 
 // The wanted files under the folder as full paths, sorted, so that a tree is
-// always taken in the same order.
-bool filesUnder(CliEnvironment& environment, const std::string& folder,
-                const std::set<std::string>& extensions, std::vector<std::string>& files) {
-  bool complete = true;
+// always taken in the same order. A file whose path the code page cannot
+// hold is left out and named, one line each: stored, its name would be
+// mangled, and the program could not open it.
+FoundFiles filesUnder(CliEnvironment& environment, const std::string& folder,
+                      const std::set<std::string>& extensions) {
+  FoundFiles files;
   std::error_code error;
   fs::recursive_directory_iterator walk(hostPath(folder),
                                         fs::directory_options::skip_permission_denied, error);
@@ -208,22 +220,22 @@ bool filesUnder(CliEnvironment& environment, const std::string& folder,
     if (!walk->is_regular_file(error)) continue;
     std::string path;
     if (!ansiPathOf(walk->path(), path)) {
-      complain(environment, "import",
-               "Ein Dateiname unter " + folder +
-                   " passt nicht in die Codepage Windows-1252; "
-                   "die Datei wird ausgelassen.");
-      complete = false;
+      say(environment.err,
+          "qk import: Pfad passt nicht in die Codepage Windows-1252, ausgelassen: ");
+      environment.err << pathForTerminal(walk->path()) << "\n";
+      ++files.leftOut;
+      files.hadProblems = true;
       continue;
     }
     path = fullPathOf("", path);
-    if (isWanted(path, extensions)) files.push_back(path);
+    if (isWanted(path, extensions)) files.paths.push_back(path);
   }
   if (error) {
     complain(environment, "import", "Ordner " + folder + " nicht ganz lesbar: " + error.message());
-    complete = false;
+    files.hadProblems = true;
   }
-  std::sort(files.begin(), files.end());
-  return complete;
+  std::sort(files.paths.begin(), files.paths.end());
+  return files;
 }
 
 int runImport(const CommandArgs& args, CliEnvironment& environment) {
@@ -232,19 +244,20 @@ int runImport(const CommandArgs& args, CliEnvironment& environment) {
     complain(environment, "import", "--ext braucht mindestens eine Endung, etwa --ext c,h");
     return kExitUsage;
   }
-  const std::string folder =
-      fullPathOf(environment.system.currentDirectory(), args.arguments.front());
+  std::string currentDirectory;
+  if (!workingDirectoryOf(environment, "import", currentDirectory)) return kExitFailed;
+  const std::string folder = fullPathOf(currentDirectory, args.arguments.front());
   std::error_code error;
   if (!fs::is_directory(hostPath(folder), error)) {
     complain(environment, "import", "Ordner " + args.arguments.front() + " nicht gefunden.");
     return kExitFailed;
   }
   Catalog catalog;
-  if (!loadForAdding(environment, "import", args, catalog)) return kExitFailed;
+  const ChangeLoad load = loadForAdding(environment, "import", args, catalog);
+  if (load == ChangeLoad::Refused) return kExitFailed;
   const NewEntryRules rules = rulesOf(args, environment, catalog);
-  std::vector<std::string> files;
-  const bool complete = filesUnder(environment, folder, extensions, files);
-  return addFiles(environment, "import", catalogOptionOf(args), catalog, rules, files, !complete);
+  const FoundFiles files = filesUnder(environment, folder, extensions);
+  return addFiles(environment, "import", catalogOptionOf(args), catalog, load, rules, files);
 }
 
 }  // namespace
@@ -252,7 +265,7 @@ int runImport(const CommandArgs& args, CliEnvironment& environment) {
 const CommandInfo& addCommand() {
   static const CommandInfo info{
       "add",
-      {{"-c", "--base", "--group", "--author"}, {"--again", "--force"}, 1, SIZE_MAX, "DATEI"},
+      {{"-c", "--base", "--group", "--author"}, {"--again", "--force"}, 1, SIZE_MAX, "DATEI", ""},
       "Aufruf: qk add [-c KATALOG] [--base ORDNER] [--group NAME] [--author NAME]\n"
       "              [--again] [--force] DATEI...\n"
       "\n"
@@ -268,8 +281,9 @@ const CommandInfo& addCommand() {
       "  --author NAME   Autor (ohne Angabe der Standardautor der Einstellungen; leer\n"
       "                  ergibt \"Unbekannt\")\n"
       "  --again         auch Dateien aufnehmen, deren Ort schon im Katalog steht\n"
-      "  --force         auch einen nicht sauber gelesenen Katalog schreiben (die alte\n"
-      "                  Datei bleibt als KATALOG.bak)\n"
+      "  --force         auch einen nicht sauber gelesenen Katalog schreiben; die\n"
+      "                  besch\344digte Datei bleibt vorher als KATALOG.defektN.bak\n"
+      "                  erhalten (N die erste freie Nummer), die kein Schreiben ersetzt\n"
       "\n"
       "Jedes Schreiben ersetzt den Katalog in einem Schritt und beh\xE4lt die vorige\n"
       "Fassung als KATALOG.bak. Ende mit 0, mit 1 bei einem Fehler.\n",
@@ -280,12 +294,14 @@ const CommandInfo& addCommand() {
 const CommandInfo& importCommand() {
   static const CommandInfo info{
       "import",
-      {{"-c", "--base", "--ext", "--group", "--author"}, {"--again", "--force"}, 1, 1, "ORDNER"},
+      {{"-c", "--base", "--ext", "--group", "--author"}, {"--again", "--force"}, 1, 1, "ORDNER",
+       ""},
       "Aufruf: qk import [-c KATALOG] [--base ORDNER] [--ext LISTE] [--group NAME]\n"
       "                 [--author NAME] [--again] [--force] ORDNER\n"
       "\n"
       "Nimmt alle Dateien unter ORDNER (mit Unterordnern) auf, die einen bekannten\n"
-      "Dateityp haben; jede wie mit qk add.\n"
+      "Dateityp haben; jede wie mit qk add. Eine Datei, deren Pfad nicht in die\n"
+      "Codepage Windows-1252 passt, wird genannt, gez\xE4hlt und ausgelassen.\n"
       "\n"
       "  --ext LISTE     nur diese Endungen, durch Kommas getrennt, etwa pb,pbi,c,h\n"
       "                  (auch Endungen ohne bekannten Typ)\n"

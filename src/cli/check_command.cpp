@@ -11,6 +11,8 @@ namespace {
 
 int runCheck(const CommandArgs& args, CliEnvironment& environment) {
   const std::string path = catalogArgumentOf(args);
+  std::string currentDirectory;
+  if (!workingDirectoryOf(environment, "check", currentDirectory)) return kExitFailed;
   const std::string base = baseDirectoryOf(args, environment.system);
   Catalog catalog;
   const CatalogReadReport report = readCatalogFile(environment.system, catalog, path);
@@ -35,7 +37,7 @@ int runCheck(const CommandArgs& args, CliEnvironment& environment) {
 const CommandInfo& checkCommand() {
   static const CommandInfo info{
       "check",
-      {{"-c", "--base"}, {}, 0, 1, "KATALOG"},
+      {{"-c", "--base"}, {}, 0, 1, "KATALOG", "-c"},
       "Aufruf: qk check [KATALOG] [--base ORDNER]\n"
       "\n"
       "Liest den Katalog wie das Programm und sagt, wie viele Datens\xE4tze gelesen\n"

@@ -52,6 +52,11 @@ bool parseCommandArgs(const std::vector<std::string>& args, const CommandSyntax&
     error = "zu viele Angaben: " + parsed.arguments[syntax.maxArguments];
     return false;
   }
+  if (!parsed.arguments.empty() && !syntax.optionForArgument.empty() &&
+      parsed.hasValue(syntax.optionForArgument)) {
+    error = "zu viele Angaben: " + parsed.arguments.front();
+    return false;
+  }
   return true;
 }
 

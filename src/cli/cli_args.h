@@ -14,6 +14,9 @@ struct CommandSyntax {
   size_t minArguments = 0;
   size_t maxArguments = 0;
   std::string argumentName;  // what a missing argument is called in the message
+  // An option that names what the argument names (e.g. "-c" for KATALOG):
+  // giving both is one too many.
+  std::string optionForArgument;
 };
 
 struct CommandArgs {

@@ -34,12 +34,11 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
 #endif
   qk::showAnsiTextOnConsole();
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.push_back(qk::argumentToAnsi(argv[i]));
+  const std::vector<std::string> args(argv + 1, argv + argc);
   std::unique_ptr<qk::System> system = qk::makeHostSystem();
   qk::CliEnvironment environment{*system, std::cout, std::cerr};
   environment.showProgress = stderrIsTerminal();
-  const int status = qk::runQk(args, environment);
+  const int status = qk::runQkOnHost(args, environment);
   std::cout.flush();
   return status;
 }

@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "cli/cli_support.h"
+#include "cli/host_text.h"
 
 namespace qk {
 
@@ -20,7 +21,9 @@ constexpr char kOverview[] =
     "  export [KATALOG] --csv|--json   alle Felder ausgeben\n"
     "\n"
     "KATALOG ist ohne Angabe autosave.ksf im aktuellen Ordner, der auch der\n"
-    "Basisordner der gespeicherten Orte ist. \"qk BEFEHL --help\" erkl\xE4rt einen Befehl.\n";
+    "Basisordner der gespeicherten Orte ist. Kataloge speichern Texte in der Codepage\n"
+    "Windows-1252; unter Linux wird eine Angabe mit anderen Zeichen abgelehnt.\n"
+    "\"qk BEFEHL --help\" erkl\xE4rt einen Befehl.\n";
 
 const CommandInfo* commandNamed(const std::string& name) {
   for (const CommandInfo* info : {&listCommand(), &addCommand(), &importCommand(), &checkCommand(),
@@ -59,6 +62,21 @@ int runQk(const std::vector<std::string>& args, CliEnvironment& environment) {
     return kExitOk;
   }
   return command->run(parsed, environment);
+}
+
+int runQkOnHost(const std::vector<std::string>& hostArgs, CliEnvironment& environment) {
+  std::vector<std::string> args(hostArgs.size());
+  for (size_t i = 0; i < hostArgs.size(); ++i) {
+    if (argumentToAnsi(hostArgs[i], args[i])) continue;
+    const CommandInfo* command = i > 0 ? commandNamed(args[0]) : nullptr;
+    const std::string who = command ? std::string("qk ") + command->name : std::string("qk");
+    // The argument goes out in the host's own form, which is the terminal's.
+    say(environment.err, who + ": passt nicht in die Codepage Windows-1252: ");
+    environment.err << hostArgs[i];
+    say(environment.err, "\nHilfe: " + who + " --help\n");
+    return kExitUsage;
+  }
+  return runQk(args, environment);
 }
 
 }  // namespace qk

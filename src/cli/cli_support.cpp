@@ -21,6 +21,15 @@ std::string catalogArgumentOf(const CommandArgs& args) {
   return args.arguments.front();
 }
 
+bool workingDirectoryOf(CliEnvironment& environment, const char* command, std::string& directory) {
+  directory = environment.system.currentDirectory();
+  if (!directory.empty()) return true;
+  complain(environment, command,
+           "Der aktuelle Ordner ist nicht lesbar, oder sein Pfad passt nicht in die Codepage "
+           "Windows-1252.");
+  return false;
+}
+
 std::string baseDirectoryOf(const CommandArgs& args, System& system) {
   if (!args.hasValue("--base")) return readBaseDirectory(system);
   return fullFolderOf(system.currentDirectory(), args.value("--base", ""));
@@ -59,6 +68,16 @@ std::string joined(const std::vector<std::string>& sentences) {
   return text;
 }
 
+// The first of path.defekt1.bak, path.defekt2.bak, ... that does not exist;
+// empty when none is free.
+std::string damagedCopyName(System& system, const std::string& path) {
+  for (int n = 1; n < 10000; ++n) {
+    const std::string name = path + ".defekt" + std::to_string(n) + ".bak";
+    if (!system.fileExists(name)) return name;
+  }
+  return {};
+}
+
 }  // namespace
 
 ChangeLoad loadCatalogForChange(CliEnvironment& environment, const char* command,
@@ -76,15 +95,14 @@ ChangeLoad loadCatalogForChange(CliEnvironment& environment, const char* command
       "Katalog " + path + " wurde nicht sauber gelesen. " + joined(readProblems(report));
   if (force) {
     complain(environment, command,
-             problems + " Wegen --force wird trotzdem geschrieben; die alte Datei bleibt als " +
-                 path + ".bak.");
+             problems + " Wegen --force wird geschrieben, was gelesen wurde.");
     return ChangeLoad::Forced;
   }
   complain(environment, command,
            problems +
-               " Nichts ge\xE4ndert; mit --force wird trotzdem geschrieben (die alte "
-               "Datei bleibt als " +
-               path + ".bak).");
+               " Nichts ge\xE4ndert; mit --force wird geschrieben, was gelesen wurde, und die "
+               "besch\344digte Datei bleibt als " +
+               damagedCopyName(environment.system, path) + " erhalten.");
   return ChangeLoad::Refused;
 }
 
@@ -105,7 +123,20 @@ CatalogReadReport loadCatalogToShow(CliEnvironment& environment, const char* com
 }
 
 bool saveCatalog(CliEnvironment& environment, const char* command, Catalog& catalog,
-                 const std::string& path) {
+                 const std::string& path, ChangeLoad load) {
+  if (load == ChangeLoad::Forced) {
+    const std::string copy = damagedCopyName(environment.system, path);
+    std::string bytes;
+    if (copy.empty() || !readWholeFile(environment.system, path, bytes) ||
+        !writeFileAtomically(environment.system, copy, bytes)) {
+      complain(environment, command,
+               "Die besch\344digte Datei " + path + " kann nicht als " +
+                   (copy.empty() ? path + ".defektN.bak" : copy) +
+                   " gesichert werden. Nichts geschrieben.");
+      return false;
+    }
+    complain(environment, command, "Die besch\344digte Datei bleibt als " + copy + " erhalten.");
+  }
   sortEntriesByName(catalog);
   if (writeCatalogFile(environment.system, catalog, path, true) == SaveResult::Saved) return true;
   complain(environment, command, catalogSaveFailedText(path));

@@ -33,10 +33,14 @@ void complain(CliEnvironment& environment, const char* command, const std::strin
 // The catalog file of a command: -c, else "autosave.ksf".
 std::string catalogOptionOf(const CommandArgs& args);
 // The same for a command whose argument names the catalog: -c, else the
-// argument, else "autosave.ksf".
+// argument, else "autosave.ksf" (its syntax refuses -c beside the argument).
 std::string catalogArgumentOf(const CommandArgs& args);
+// The working directory as the program reads it. False after telling so
+// when it cannot be read or its path has a character the code page lacks:
+// nothing could then be found or stored through it.
+bool workingDirectoryOf(CliEnvironment& environment, const char* command, std::string& directory);
 // The base directory: --base as a full folder, else the working directory as
-// the program reads it.
+// the program reads it. For a command that has checked the working directory.
 std::string baseDirectoryOf(const CommandArgs& args, System& system);
 
 // Why a read was not clean (or skipped records), one sentence each; empty for
@@ -49,7 +53,7 @@ enum class ChangeLoad { Refused, Clean, Forced };
 // start-up does. A missing file gives an empty catalog when `missingIsEmpty`.
 // Refused, after telling why, when the file is missing otherwise, or does not
 // load cleanly and `force` is not set; Forced when it did not load cleanly
-// and `force` is set.
+// and `force` is set (saveCatalog then keeps the damaged file).
 ChangeLoad loadCatalogForChange(CliEnvironment& environment, const char* command,
                                 const std::string& path, bool missingIsEmpty, bool force,
                                 Catalog& catalog);
@@ -60,9 +64,11 @@ CatalogReadReport loadCatalogToShow(CliEnvironment& environment, const char* com
                                     const std::string& path, Catalog& catalog);
 
 // Sorts the entries by name, as the program does before every save, and
-// writes the catalog safely, keeping the previous file as path.bak. Returns
-// false after telling why when the save failed.
+// writes the catalog safely, keeping the previous file as path.bak. After a
+// Forced load the damaged file is first copied to path.defektN.bak (N the
+// first free number), a name no later save replaces; when that copy fails
+// nothing is written. Returns false after telling why when the save failed.
 bool saveCatalog(CliEnvironment& environment, const char* command, Catalog& catalog,
-                 const std::string& path);
+                 const std::string& path, ChangeLoad load);
 
 }  // namespace qk

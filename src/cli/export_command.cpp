@@ -105,7 +105,7 @@ int runExport(const CommandArgs& args, CliEnvironment& environment) {
 const CommandInfo& exportCommand() {
   static const CommandInfo info{
       "export",
-      {{"-c"}, {"--csv", "--json"}, 0, 1, "KATALOG"},
+      {{"-c"}, {"--csv", "--json"}, 0, 1, "KATALOG", "-c"},
       "Aufruf: qk export [KATALOG] --csv | --json\n"
       "\n"
       "Gibt jedes Feld jedes Eintrags und jeder Gruppe auf stdout aus, Eintr\xE4ge nach\n"

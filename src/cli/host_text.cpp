@@ -8,9 +8,12 @@ namespace qk {
 namespace {
 
 #ifndef _WIN32
+// Empty, as for a value that cannot be had, when the code page cannot hold
+// the text: a working directory or host name made up would end up in stored
+// locations and authors.
 std::string hostToAnsi(const std::string& text) {
   std::string ansi;
-  return utf8ToAnsi(text, ansi) ? ansi : text;
+  return utf8ToAnsi(text, ansi) ? ansi : std::string();
 }
 
 // Converts every path between the code page and the host's UTF-8.
@@ -33,7 +36,7 @@ class Utf8HostSystem : public System {
     return host_->lastWriteTime(ansiToUtf8(path), out);
   }
   std::string currentDirectory() override { return hostToAnsi(host_->currentDirectory()); }
-  std::string profileFolder() override { return hostToAnsi(host_->profileFolder()); }
+  std::string profileFolder() override { return utf8ToAnsiOrQuestionMarks(host_->profileFolder()); }
   std::string hostName() override { return hostToAnsi(host_->hostName()); }
   bool startProgram(const std::string& commandLine) override {
     return host_->startProgram(ansiToUtf8(commandLine));
@@ -50,14 +53,22 @@ class Utf8HostSystem : public System {
 }  // namespace
 
 #ifdef _WIN32
-std::string argumentToAnsi(const std::string& argument) { return argument; }
+bool argumentToAnsi(const std::string& argument, std::string& ansi) {
+  ansi = argument;
+  return true;
+}
 std::string ansiForTerminal(const std::string& text) { return text; }
 std::unique_ptr<System> makeHostSystem() { return makeSystem(); }
 std::filesystem::path hostPath(const std::string& ansiPath) {
   return std::filesystem::u8path(ansiToUtf8(ansiPath));
 }
+std::string pathForTerminal(const std::filesystem::path& path) {
+  return utf8ToAnsiOrQuestionMarks(path.u8string());
+}
 #else
-std::string argumentToAnsi(const std::string& argument) { return hostToAnsi(argument); }
+bool argumentToAnsi(const std::string& argument, std::string& ansi) {
+  return utf8ToAnsi(argument, ansi);
+}
 std::string ansiForTerminal(const std::string& text) { return ansiToUtf8(text); }
 std::unique_ptr<System> makeHostSystem() { return std::make_unique<Utf8HostSystem>(makeSystem()); }
 std::filesystem::path hostPath(const std::string& ansiPath) {
@@ -67,6 +78,7 @@ std::filesystem::path hostPath(const std::string& ansiPath) {
   }
   return std::filesystem::path(path);
 }
+std::string pathForTerminal(const std::filesystem::path& path) { return path.string(); }
 #endif
 
 // The standard library gives UTF-8 for a path on both hosts (from the wide

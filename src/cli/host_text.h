@@ -13,16 +13,20 @@
 
 namespace qk {
 
-// A command-line argument in the code page. Natively a UTF-8 argument is
-// converted when the code page has all its characters, else kept as it is.
-std::string argumentToAnsi(const std::string& argument);
+// A command-line argument in the code page. Natively the UTF-8 argument is
+// converted; false when the code page lacks one of its characters (or it is
+// not UTF-8), since whatever it names could only be stored or found mangled.
+bool argumentToAnsi(const std::string& argument, std::string& ansi);
 
 // A text in the code page as the terminal shows it (UTF-8 natively).
 std::string ansiForTerminal(const std::string& text);
 
 // The real system of this build with paths in the code page: natively the
 // paths going in are converted to UTF-8 and the folders reported converted
-// back.
+// back. A working directory or host name the code page cannot hold is
+// reported as empty, as one that cannot be read; a profile folder gets a '?'
+// for each such character, as the ANSI API gives it, so that no settings
+// file is found in it.
 std::unique_ptr<System> makeHostSystem();
 
 // A path in the code page (backslash form) as the standard library's file
@@ -32,5 +36,9 @@ std::filesystem::path hostPath(const std::string& ansiPath);
 // False when the code page lacks one of its characters: such a file cannot be
 // named through the ANSI API at all.
 bool ansiPathOf(const std::filesystem::path& path, std::string& ansiPath);
+// A path found by the standard library as the terminal shows it, also when
+// the code page cannot hold it (the Windows console then shows a '?' for each
+// missing character).
+std::string pathForTerminal(const std::filesystem::path& path);
 
 }  // namespace qk

@@ -81,7 +81,7 @@ int runList(const CommandArgs& args, CliEnvironment& environment) {
 const CommandInfo& listCommand() {
   static const CommandInfo info{
       "list",
-      {{"-c"}, {}, 0, 1, "KATALOG"},
+      {{"-c"}, {}, 0, 1, "KATALOG", "-c"},
       "Aufruf: qk list [KATALOG]\n"
       "\n"
       "Zeigt die Eintr\xE4ge des Katalogs nach Namen geordnet als Tabelle: Name, Ort,\n"

@@ -12,6 +12,8 @@ namespace {
 
 int runRefresh(const CommandArgs& args, CliEnvironment& environment) {
   const std::string path = catalogOptionOf(args);
+  std::string currentDirectory;
+  if (!workingDirectoryOf(environment, "refresh", currentDirectory)) return kExitFailed;
   Catalog catalog;
   const ChangeLoad load =
       loadCatalogForChange(environment, "refresh", path, false, args.has("--force"), catalog);
@@ -19,12 +21,12 @@ int runRefresh(const CommandArgs& args, CliEnvironment& environment) {
   const std::string base = baseDirectoryOf(args, environment.system);
   int changed = 0;
   int missing = 0;
-  std::string text;
+  std::string missingFiles;
   for (CatalogEntry& entry : catalog.entries.elements()) {
     const std::string file = resolveLocation(base, entry.location);
     if (!environment.system.openForReading(file)) {
-      text += "Die Datei " + entry.location +
-              " scheint nicht mehr aktuell zu existieren; sie bleibt im Katalog.\n";
+      missingFiles += "Die Datei " + entry.location +
+                      " scheint nicht mehr aktuell zu existieren; sie bleibt im Katalog.\n";
       ++missing;
     }
     const EntryFacts facts = factsForNewEntry(environment.system, file);
@@ -33,12 +35,13 @@ int runRefresh(const CommandArgs& args, CliEnvironment& environment) {
     entry.modified = facts.modified;
     ++changed;
   }
+  // The files that cannot be opened are named whether or not the save works.
+  say(environment.out, missingFiles);
   // A forced refresh writes what was read even when no entry changed.
   const bool write = changed > 0 || load == ChangeLoad::Forced;
-  if (write && !saveCatalog(environment, "refresh", catalog, path)) return kExitFailed;
-  text += "Ge\xE4ndert: " + std::to_string(changed) + " von " +
-          std::to_string(catalog.entries.countElements()) + " Eintr\xE4gen.\n";
-  say(environment.out, text);
+  if (write && !saveCatalog(environment, "refresh", catalog, path, load)) return kExitFailed;
+  say(environment.out, "Ge\xE4ndert: " + std::to_string(changed) + " von " +
+                           std::to_string(catalog.entries.countElements()) + " Eintr\xE4gen.\n");
   return missing == 0 ? kExitOk : kExitFailed;
 }
 
@@ -47,7 +50,7 @@ int runRefresh(const CommandArgs& args, CliEnvironment& environment) {
 const CommandInfo& refreshCommand() {
   static const CommandInfo info{
       "refresh",
-      {{"-c", "--base"}, {"--force"}, 0, 0, ""},
+      {{"-c", "--base"}, {"--force"}, 0, 0, "", ""},
       "Aufruf: qk refresh [-c KATALOG] [--base ORDNER] [--force]\n"
       "\n"
       "Z\xE4hlt die Zeilen aller Eintr\xE4ge neu und liest ihr Datum neu, wie\n"
@@ -57,8 +60,9 @@ const CommandInfo& refreshCommand() {
       "\n"
       "  -c KATALOG      Katalogdatei (ohne Angabe autosave.ksf)\n"
       "  --base ORDNER   Basisordner der Orte (ohne Angabe der aktuelle Ordner)\n"
-      "  --force         auch einen nicht sauber gelesenen Katalog schreiben (die alte\n"
-      "                  Datei bleibt als KATALOG.bak)\n"
+      "  --force         auch einen nicht sauber gelesenen Katalog schreiben; die\n"
+      "                  besch\344digte Datei bleibt vorher als KATALOG.defektN.bak\n"
+      "                  erhalten (N die erste freie Nummer), die kein Schreiben ersetzt\n"
       "\n"
       "Ende mit 0, mit 1 wenn eine Datei fehlt oder nichts geschrieben werden konnte.\n",
       runRefresh};

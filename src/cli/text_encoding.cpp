@@ -96,4 +96,22 @@ bool utf8ToAnsi(const std::string& utf8, std::string& ansi) {
   return true;
 }
 
+std::string utf8ToAnsiOrQuestionMarks(const std::string& utf8) {
+  std::string ansi;
+  ansi.reserve(utf8.size());
+  size_t position = 0;
+  while (position < utf8.size()) {
+    const size_t start = position;
+    char32_t c = 0;
+    char byte = 0;
+    if (!decodeUtf8(utf8, position, c)) {
+      position = start + 1;
+      ansi += '?';
+    } else {
+      ansi += byteOf(c, byte) ? byte : '?';
+    }
+  }
+  return ansi;
+}
+
 }  // namespace qk

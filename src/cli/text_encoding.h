@@ -14,4 +14,9 @@ std::string ansiToUtf8(const std::string& ansi);
 // does not have.
 bool utf8ToAnsi(const std::string& utf8, std::string& ansi);
 
+// Decodes UTF-8 into the code page the way the ANSI API reports a name it
+// cannot hold: a '?' for each character the code page lacks and for each byte
+// of a malformed sequence.
+std::string utf8ToAnsiOrQuestionMarks(const std::string& utf8);
+
 }  // namespace qk

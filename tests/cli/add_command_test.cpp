@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,55 @@ TEST_F(AddCommand, ImportTakesKnownTypesOrTheListedExtensions) {
   }
 }
 
+// Names the code page cannot hold: a file and a folder, in UTF-8.
+const std::string kPolishName = "\xC5\x81\xC3\263d\xC5\xBA";
+const std::string kJapaneseName = "\xE6\x97\xA5";
+
+TEST_F(AddCommand, ImportLeavesOutAndNamesPathsTheCodePageCannotHold) {
+  const std::vector<std::string> leftOut = {
+      path("kat/src/" + kPolishName + ".c"),
+      path("kat/" + kJapaneseName + "/x.c"),
+  };
+  for (const std::string& name : leftOut) {
+    std::filesystem::create_directories(std::filesystem::u8path(name).parent_path());
+    std::ofstream(std::filesystem::u8path(name)) << "int x;\n";
+  }
+  const std::string catalog = path("k.ksf");
+  const QkResult result = qk({"import", "-c", catalog, "--base", path("kat"), path("kat")});
+  EXPECT_EQ(result.status, kExitFailed);
+  EXPECT_EQ(result.out, "Aufgenommen: 3, schon im Katalog: 0, ausgelassen: 2.\n");
+  EXPECT_EQ(locationsAt(catalog),
+            (std::vector<std::string>{".\\doc\\notes.TXT", ".\\src\\main.c", ".\\src\\util.h"}));
+#ifndef _WIN32
+  for (const std::string& name : leftOut) {
+    const std::string line =
+        "qk import: Pfad passt nicht in die Codepage Windows-1252, ausgelassen: " + name + "\n";
+    EXPECT_NE(result.err.find(line), std::string::npos) << result.err;
+  }
+#endif
+}
+
+#ifndef _WIN32
+// Natively a working directory whose path the code page cannot hold cannot
+// serve as the base or for relative paths; the commands stop before reading.
+TEST_F(AddCommand, StopsInAWorkingDirectoryTheCodePageCannotHold) {
+  const std::string folder = path(kPolishName);
+  file(kPolishName + "/a.c", kMainC);
+  WorkingDirectory inFolder(folder);
+  const std::vector<std::vector<std::string>> calls = {
+      {"add", "a.c"}, {"import", "."}, {"refresh"}, {"check"}};
+  for (const std::vector<std::string>& call : calls) {
+    const QkResult result = qk(call);
+    EXPECT_EQ(result.status, kExitFailed) << call[0];
+    EXPECT_EQ(result.err, "qk " + call[0] +
+                              ": Der aktuelle Ordner ist nicht lesbar, oder sein Pfad passt nicht "
+                              "in die Codepage Windows-1252.\n");
+    EXPECT_EQ(result.out, "");
+  }
+  EXPECT_FALSE(exists(folder + "/autosave.ksf"));
+}
+#endif
+
 TEST_F(AddCommand, ImportFindsOrCreatesTheGroupByName) {
   const std::string catalog = path("k.ksf");
   const std::vector<std::string> import = {
@@ -232,16 +282,60 @@ TEST_F(AddCommand, LeavesADamagedCatalogAloneUnlessForced) {
     EXPECT_EQ(refused.status, kExitFailed) << command;
     EXPECT_NE(refused.err.find("Falsche Kennung"), std::string::npos) << refused.err;
     EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find(catalog + ".defekt1.bak"), std::string::npos) << refused.err;
     EXPECT_EQ(readBytes(catalog), damaged);
     EXPECT_FALSE(exists(catalog + ".bak"));
+    EXPECT_FALSE(exists(catalog + ".defekt1.bak"));
   }
 
   std::vector<std::string> forced = add;
   forced.push_back("--force");
   const QkResult result = qk(forced);
   EXPECT_EQ(result.status, kExitOk) << result.err;
+  EXPECT_NE(result.err.find(ansiForTerminal("Die besch\344digte Datei bleibt als " + catalog +
+                                            ".defekt1.bak erhalten.")),
+            std::string::npos)
+      << result.err;
   EXPECT_EQ(readBytes(catalog + ".bak"), damaged);
   EXPECT_EQ(catalogAt(catalog).entries.countElements(), 1);
+}
+
+// KATALOG.bak holds the file before the last write only; the damaged one is
+// kept where no later write reaches, each damage under a new number.
+TEST_F(AddCommand, KeepsEveryDamagedCatalogBeyondLaterWrites) {
+  const std::string catalog = path("k.ksf");
+  const std::vector<std::string> damages = {std::string("\xC7\x07\x00\x00", 4), "kaputt"};
+  for (size_t n = 0; n < damages.size(); ++n) {
+    writeBytes(catalog, damages[n]);
+    ASSERT_EQ(qk({"add", "-c", catalog, "--force", path("kat/src/main.c")}).status, kExitOk);
+    const std::string written = readBytes(catalog);
+    ASSERT_EQ(qk({"add", "-c", catalog, path("kat/src/util.h")}).status, kExitOk);
+    EXPECT_EQ(readBytes(catalog + ".bak"), written);
+  }
+  EXPECT_EQ(readBytes(catalog + ".defekt1.bak"), damages[0]);
+  EXPECT_EQ(readBytes(catalog + ".defekt2.bak"), damages[1]);
+  EXPECT_FALSE(exists(catalog + ".defekt3.bak"));
+}
+
+TEST_F(AddCommand, WritesNothingWhenTheDamagedCatalogCannotBeKept) {
+  const std::string catalog = path("k.ksf");
+  writeBytes(catalog, "kaputt");
+  FaultySystem faulty(*system_);
+  faulty.failEvery(FileOperation::CreateFile);
+  std::ostringstream out;
+  std::ostringstream err;
+  CliEnvironment environment{faulty, out, err};
+  environment.settingsFile = path("Quellkiste.ini");
+  EXPECT_EQ(runQk({"add", "-c", catalog, "--force", path("other/tool.pb")}, environment),
+            kExitFailed);
+  EXPECT_NE(err.str().find(ansiForTerminal("Die besch\344digte Datei " + catalog +
+                                           " kann nicht als " + catalog +
+                                           ".defekt1.bak gesichert werden. Nichts geschrieben.\n")),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(readBytes(catalog), "kaputt");
+  EXPECT_FALSE(exists(catalog + ".bak"));
+  EXPECT_FALSE(exists(catalog + ".defekt1.bak"));
 }
 
 TEST_F(AddCommand, AFailedSaveLeavesTheCatalogAsItWas) {

@@ -81,6 +81,12 @@ TEST_F(QkProgram, AddsListsChecksAndExportsThroughItsCommandLine) {
   writeBytes(work.file("kaputt.ksf"), "XXXX");
   EXPECT_EQ(run("check kaputt.ksf").status, 1);
   EXPECT_EQ(run("lsit").status, 2);
+#ifndef _WIN32
+  // The UTF-8 command line: an author the code page cannot hold is refused.
+  const std::string stored = readBytes(work.file("autosave.ksf"));
+  EXPECT_EQ(run("add --again --author \xC5\x81ukasz haupt.c").status, 2);
+  EXPECT_EQ(readBytes(work.file("autosave.ksf")), stored);
+#endif
 }
 
 }  // namespace

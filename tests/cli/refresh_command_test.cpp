@@ -4,6 +4,7 @@
 #include <string>
 
 #include "qk_fixture.h"
+#include "support/faulty_system.h"
 
 namespace qk::test {
 namespace {
@@ -52,6 +53,30 @@ TEST_F(RefreshCommand, NeedsAnExistingCleanCatalog) {
   EXPECT_EQ(readBytes(path("k.ksf")), "kaputt");
   EXPECT_EQ(qk({"refresh", "-c", path("k.ksf"), "--force"}).status, kExitOk);
   EXPECT_EQ(readBytes(path("k.ksf") + ".bak"), "kaputt");
+  EXPECT_EQ(readBytes(path("k.ksf") + ".defekt1.bak"), "kaputt");
+}
+
+TEST_F(RefreshCommand, NamesTheMissingFilesAlsoWhenTheSaveFails) {
+  const std::string catalog = path("k.ksf");
+  file("kat/a.c", "1\n");
+  file("kat/gone.c", "1\n");
+  ASSERT_EQ(
+      qk({"add", "-c", catalog, "--base", path("kat"), path("kat/a.c"), path("kat/gone.c")}).status,
+      kExitOk);
+  std::filesystem::remove(path("kat/gone.c"));
+  const std::string before = readBytes(catalog);
+
+  FaultySystem faulty(*system_);
+  faulty.failEvery(FileOperation::ReplaceFile);
+  std::ostringstream out;
+  std::ostringstream err;
+  CliEnvironment environment{faulty, out, err};
+  EXPECT_EQ(runQk({"refresh", "-c", catalog, "--base", path("kat")}, environment), kExitFailed);
+  EXPECT_EQ(
+      out.str(),
+      "Die Datei .\\gone.c scheint nicht mehr aktuell zu existieren; sie bleibt im Katalog.\n");
+  EXPECT_EQ(err.str(), ansiForTerminal("qk refresh: " + catalogSaveFailedText(catalog) + "\n"));
+  EXPECT_EQ(readBytes(catalog), before);
 }
 
 }  // namespace

@@ -49,5 +49,19 @@ TEST(TextEncoding, RejectsMalformedUtf8AndForeignCharacters) {
   }
 }
 
+TEST(TextEncoding, ShowsWhatTheCodePageLacksAsQuestionMarks) {
+  const std::vector<EncodingCase> cases = {
+      {"M\xFCller", "M\xC3\xBCller"},
+      {"?ukasz", "\xC5\x81ukasz"},
+      {"?\363d?", "\xC5\x81\xC3\263d\xC5\xBA"},
+      {"a?b", "a\xF0\x9F\x98\200b"},  // one mark for a whole character
+      {"?(", "\xC3\x28"},             // and one for each byte of a malformed one
+      {"??", "\xC0\xBC"},
+  };
+  for (const EncodingCase& c : cases) {
+    EXPECT_EQ(utf8ToAnsiOrQuestionMarks(c.utf8), c.ansi) << c.utf8;
+  }
+}
+
 }  // namespace
 }  // namespace qk
