@@ -218,17 +218,6 @@ void sortEntriesByIndex(Catalog& catalog) {
       [](int32_t a, int32_t b) { return a < b; });
 }
 
-std::vector<size_t> orderByIndex(const std::vector<int32_t>& keys) {
-  std::vector<SortItem<int32_t>> items;
-  items.reserve(keys.size());
-  for (size_t k = 0; k < keys.size(); ++k) items.push_back({keys[k], k});
-  quickSort(items, 0, static_cast<long>(items.size()) - 1, [](int32_t a, int32_t b) { return a < b; });
-  std::vector<size_t> order;
-  order.reserve(items.size());
-  for (const SortItem<int32_t>& item : items) order.push_back(item.position);
-  return order;
-}
-
 void finishFullWalks(Catalog& catalog) {
   catalog.entries.placeCursor(catalog.entries.countElements() - 1);
   catalog.groups.placeCursor(catalog.groups.countElements() - 1);

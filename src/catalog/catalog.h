@@ -2,10 +2,8 @@
 // The in-memory catalog: entries, groups, the view links and the counters of
 // the current run, with the operations that keep entry and group identities
 // dense.
-#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "catalog/cursor_list.h"
 
@@ -92,8 +90,5 @@ int compareNames(const std::string& a, const std::string& b);
 // in the order these steps give). The cursor ends on the last position.
 void sortEntriesByName(Catalog& catalog);
 void sortEntriesByIndex(Catalog& catalog);
-// The positions of records with these entryIndex keys (in list order), in
-// the order sortEntriesByIndex leaves those records.
-std::vector<size_t> orderByIndex(const std::vector<int32_t>& keys);
 
 }  // namespace qk

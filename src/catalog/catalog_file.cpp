@@ -1,9 +1,7 @@
 #include "catalog/catalog_file.h"
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace qk {
 
@@ -78,8 +76,7 @@ void putGroup(std::string& out, const CatalogGroup& group) {
 // high bytes 0 and texts that stop at the end.
 class ByteReader {
  public:
-  explicit ByteReader(const std::string& bytes, size_t position = 0)
-      : bytes_(bytes), position_(position) {}
+  explicit ByteReader(const std::string& bytes) : bytes_(bytes) {}
 
   bool atEnd() const { return position_ >= bytes_.size(); }
   size_t position() const { return position_; }
@@ -111,25 +108,6 @@ class ByteReader {
   // kMaxStoredTextRead bytes are taken and the rest of a longer text is
   // skipped, and bytes 0 add nothing to the text.
   std::string countedText() {
-    const Span taken = takeText();
-    return withoutNulBytes(bytes_.data() + taken.start, taken.size);
-  }
-
-  // The same steps without keeping the text; yields the length the text has
-  // as read (its bytes 0 not counted).
-  size_t skipCountedText() {
-    const Span taken = takeText();
-    const char* data = bytes_.data() + taken.start;
-    return taken.size - static_cast<size_t>(std::count(data, data + taken.size, '\0'));
-  }
-
- private:
-  struct Span {
-    size_t start;
-    size_t size;
-  };
-
-  Span takeText() {
     const int32_t stored = number();
     const size_t length = stored < 0 ? 0 : static_cast<size_t>(stored);
     const size_t available = bytes_.size() - position_;
@@ -137,11 +115,12 @@ class ByteReader {
     const size_t present = length < available ? length : available;
     const size_t taken = present < kMaxStoredTextRead ? present : kMaxStoredTextRead;
     if (taken < present) ++textsCut_;
-    const Span span{position_, taken};
+    std::string text = withoutNulBytes(bytes_.data() + position_, taken);
     position_ += present;
-    return span;
+    return text;
   }
 
+ private:
   static std::string withoutNulBytes(const char* data, size_t size) {
     std::string text;
     text.reserve(size);
@@ -161,62 +140,11 @@ class ByteReader {
   int textsCut_ = 0;
 };
 
-// An entry record the first pass kept: where its fields start (after the
-// check value and the record type) and its entryIndex.
-struct KeptEntry {
-  size_t fields;
-  int32_t entryIndex;
-};
-
-// The entry record's fields after its header, as the first pass sees them:
-// false when the check value does not match the lengths of the texts as
-// read, which ends the reading.
-bool checkEntryRecord(ByteReader& reader, int32_t checkValue, std::vector<KeptEntry>& kept) {
-  const size_t fields = reader.position();
-  for (int k = 0; k < 4; ++k) reader.number();  // typeCode, modified, lineCount, groupId
-  const int32_t entryIndex = reader.number();
-  const size_t name = reader.skipCountedText();
-  const size_t location = reader.skipCountedText();
-  const size_t description = reader.skipCountedText();
-  const size_t author = reader.skipCountedText();
-  if (entryCheckValue(name, location, description, author) != checkValue) return false;
-  kept.push_back({fields, entryIndex});
-  return true;
-}
-
-void readGroupRecord(ByteReader& reader, Catalog& catalog) {
-  CatalogGroup& group = catalog.groups.insertAfterCursor();
-  group.groupId = reader.number();
-  group.name = reader.countedText();
-}
-
-// The first pass over the records, in file order: reads the groups, checks
-// the entry records and notes where the kept ones are, and fills the report.
-std::vector<KeptEntry> readRecords(ByteReader& reader, Catalog& catalog,
-                                   CatalogReadReport& report) {
-  std::vector<KeptEntry> kept;
-  while (!reader.atEnd()) {
-    const size_t recordStart = reader.position();
-    const int32_t checkValue = reader.number();
-    const int32_t recordType = reader.number();
-    if (recordType == kEntryRecord) {
-      if (!checkEntryRecord(reader, checkValue, kept)) {
-        report.message = CatalogReadMessage::BadCheckValue;
-        report.badRecordOffset = static_cast<int64_t>(recordStart);
-        break;
-      }
-      ++report.entriesRead;
-    } else if (recordType == kGroupRecord) {
-      readGroupRecord(reader, catalog);
-      ++report.groupsRead;
-    } else {
-      ++report.unknownRecords;
-    }
-  }
-  return kept;
-}
-
-void readEntryFields(ByteReader& reader, CatalogEntry& entry) {
+// Reads the fields after an entry record's header into a new entry after the
+// cursor. Returns false, with the entry removed again, when the check value
+// does not match the lengths of the texts as read.
+bool readEntryRecord(ByteReader& reader, int32_t checkValue, Catalog& catalog) {
+  CatalogEntry& entry = catalog.entries.insertAfterCursor();
   entry.typeCode = reader.number();
   entry.modified = reader.number();
   entry.lineCount = reader.number();
@@ -226,24 +154,40 @@ void readEntryFields(ByteReader& reader, CatalogEntry& entry) {
   entry.location = reader.countedText();
   entry.description = reader.countedText();
   entry.author = reader.countedText();
+  if (entryCheckValue(entry.name.size(), entry.location.size(), entry.description.size(),
+                      entry.author.size()) != checkValue) {
+    catalog.entries.removeAtCursor();
+    return false;
+  }
+  ++catalog.nextEntryIndex;
+  return true;
 }
 
-// The second pass: the kept entries, each read once straight into its place
-// in entryIndex order (the order sortEntriesByIndex gives the list in file
-// order), so no record is moved after it was read.
-void readEntriesInIndexOrder(const std::string& bytes, const std::vector<KeptEntry>& kept,
-                             Catalog& catalog) {
-  std::vector<int32_t> keys;
-  keys.reserve(kept.size());
-  for (const KeptEntry& entry : kept) keys.push_back(entry.entryIndex);
-  std::vector<CatalogEntry>& entries = catalog.entries.elements();
-  entries.reserve(entries.size() + kept.size());
-  for (size_t position : orderByIndex(keys)) {
-    ByteReader reader(bytes, kept[position].fields);
-    readEntryFields(reader, entries.emplace_back());
+void readGroupRecord(ByteReader& reader, Catalog& catalog) {
+  CatalogGroup& group = catalog.groups.insertAfterCursor();
+  group.groupId = reader.number();
+  group.name = reader.countedText();
+}
+
+void readRecords(ByteReader& reader, Catalog& catalog, CatalogReadReport& report) {
+  while (!reader.atEnd()) {
+    const size_t recordStart = reader.position();
+    const int32_t checkValue = reader.number();
+    const int32_t recordType = reader.number();
+    if (recordType == kEntryRecord) {
+      if (!readEntryRecord(reader, checkValue, catalog)) {
+        report.message = CatalogReadMessage::BadCheckValue;
+        report.badRecordOffset = static_cast<int64_t>(recordStart);
+        return;
+      }
+      ++report.entriesRead;
+    } else if (recordType == kGroupRecord) {
+      readGroupRecord(reader, catalog);
+      ++report.groupsRead;
+    } else {
+      ++report.unknownRecords;
+    }
   }
-  catalog.nextEntryIndex += static_cast<int32_t>(kept.size());
-  catalog.entries.placeCursor(static_cast<long>(entries.size()) - 1);
 }
 
 // Reads the target's bytes for the backup; unlike readWholeFile a read error
@@ -339,10 +283,10 @@ CatalogReadReport parseCatalogBytes(const std::string& bytes, Catalog& catalog) 
     return report;
   }
   report.result = 1;
-  const std::vector<KeptEntry> kept = readRecords(reader, catalog, report);
+  readRecords(reader, catalog, report);
   report.endedInsideRecord = reader.ranShort();
   report.textsCut = reader.textsCut();
-  readEntriesInIndexOrder(bytes, kept, catalog);
+  sortEntriesByIndex(catalog);
   return report;
 }
 
