@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
 #endif
   qk::showAnsiTextOnConsole();
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args = qk::commandLineArgumentsUtf8(argc, argv);
   std::unique_ptr<qk::System> system = qk::makeHostSystem();
   qk::CliEnvironment environment{*system, std::cout, std::cerr};
   environment.showProgress = stderrIsTerminal();

@@ -70,9 +70,8 @@ int runQkOnHost(const std::vector<std::string>& hostArgs, CliEnvironment& enviro
     if (argumentToAnsi(hostArgs[i], args[i])) continue;
     const CommandInfo* command = i > 0 ? commandNamed(args[0]) : nullptr;
     const std::string who = command ? std::string("qk ") + command->name : std::string("qk");
-    // The argument goes out in the host's own form, which is the terminal's.
     say(environment.err, who + ": passt nicht in die Codepage Windows-1252: ");
-    environment.err << hostArgs[i];
+    environment.err << argumentForTerminal(hostArgs[i]);
     say(environment.err, "\nHilfe: " + who + " --help\n");
     return kExitUsage;
   }

@@ -52,10 +52,15 @@ class Utf8HostSystem : public System {
 
 }  // namespace
 
-#ifdef _WIN32
+// Both hosts hand over their arguments in UTF-8 (the Windows build reads
+// them from the wide command line).
 bool argumentToAnsi(const std::string& argument, std::string& ansi) {
-  ansi = argument;
-  return true;
+  return utf8ToAnsi(argument, ansi);
+}
+
+#ifdef _WIN32
+std::string argumentForTerminal(const std::string& argument) {
+  return utf8ToAnsiOrQuestionMarks(argument);
 }
 std::string ansiForTerminal(const std::string& text) { return text; }
 std::unique_ptr<System> makeHostSystem() { return makeSystem(); }
@@ -66,9 +71,7 @@ std::string pathForTerminal(const std::filesystem::path& path) {
   return utf8ToAnsiOrQuestionMarks(path.u8string());
 }
 #else
-bool argumentToAnsi(const std::string& argument, std::string& ansi) {
-  return utf8ToAnsi(argument, ansi);
-}
+std::string argumentForTerminal(const std::string& argument) { return argument; }
 std::string ansiForTerminal(const std::string& text) { return ansiToUtf8(text); }
 std::unique_ptr<System> makeHostSystem() { return std::make_unique<Utf8HostSystem>(makeSystem()); }
 std::filesystem::path hostPath(const std::string& ansiPath) {

@@ -1,10 +1,11 @@
 #pragma once
 // Where qk's texts meet the host. Inside, every text is in the program's code
-// page (Windows-1252), as in the catalog. The Windows build hands those bytes
-// to the ANSI API, the console and the command line unchanged. A native host
-// speaks UTF-8 instead: its command line, its terminal and its file names are
-// converted at this boundary, so that a catalog made on Linux holds the same
-// bytes the program would store under Windows.
+// page (Windows-1252), as in the catalog. The command line arrives in UTF-8
+// on both hosts and is converted here. The Windows build hands the code
+// page's bytes to the ANSI API and the console unchanged; a native host
+// speaks UTF-8 instead, and its terminal and file names are converted at
+// this boundary too, so that a catalog made on Linux holds the same bytes the
+// program would store under Windows.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,10 +14,13 @@
 
 namespace qk {
 
-// A command-line argument in the code page. Natively the UTF-8 argument is
-// converted; false when the code page lacks one of its characters (or it is
-// not UTF-8), since whatever it names could only be stored or found mangled.
+// A command-line argument (UTF-8 on both hosts, see
+// commandLineArgumentsUtf8) in the code page; false when the code page lacks
+// one of its characters (or it is not UTF-8), since whatever it names could
+// only be stored or found mangled.
 bool argumentToAnsi(const std::string& argument, std::string& ansi);
+// Such an argument as the terminal shows it.
+std::string argumentForTerminal(const std::string& argument);
 
 // A text in the code page as the terminal shows it (UTF-8 natively).
 std::string ansiForTerminal(const std::string& text);

@@ -28,7 +28,7 @@ struct CliEnvironment {
 // a command line that cannot be understood.
 int runQk(const std::vector<std::string>& args, CliEnvironment& environment);
 
-// The same for the command line as the host gives it (natively UTF-8): an
+// The same for the command line in UTF-8 (commandLineArgumentsUtf8): an
 // argument the code page cannot hold is a usage error, named as given.
 int runQkOnHost(const std::vector<std::string>& hostArgs, CliEnvironment& environment);
 

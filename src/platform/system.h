@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qk {
 
@@ -106,6 +107,13 @@ class System {
 
 // The real system of this build: Win32 in the Windows build, POSIX natively.
 std::unique_ptr<System> makeSystem();
+
+// The program's command-line arguments after its name, in UTF-8: natively
+// argv as the host gives it; on Windows read again from the wide command
+// line, because argv there is already narrowed to the ANSI code page with
+// best-fit replacements and "?" for what the code page lacks, which would be
+// stored unnoticed.
+std::vector<std::string> commandLineArgumentsUtf8(int argc, char** argv);
 
 // For a console program that prints texts of the ANSI code page: a Windows
 // console shows the OEM code page by default, which garbles umlauts, so its

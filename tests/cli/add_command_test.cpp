@@ -198,13 +198,15 @@ const std::string kPolishName = "\xC5\x81\xC3\263d\xC5\xBA";
 const std::string kJapaneseName = "\xE6\x97\xA5";
 
 TEST_F(AddCommand, ImportLeavesOutAndNamesPathsTheCodePageCannotHold) {
-  const std::vector<std::string> leftOut = {
-      path("kat/src/" + kPolishName + ".c"),
-      path("kat/" + kJapaneseName + "/x.c"),
-  };
-  for (const std::string& name : leftOut) {
-    std::filesystem::create_directories(std::filesystem::u8path(name).parent_path());
-    std::ofstream(std::filesystem::u8path(name)) << "int x;\n";
+  const std::vector<std::string> relative = {"kat/src/" + kPolishName + ".c",
+                                             "kat/" + kJapaneseName + "/x.c"};
+  std::vector<std::string> leftOut;
+  for (const std::string& name : relative) {
+    // Joined as UTF-8: a narrow path on Windows would take the name for ANSI.
+    const std::filesystem::path file = std::filesystem::u8path(path("")) / std::filesystem::u8path(name);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "int x;\n";
+    leftOut.push_back(path(name));
   }
   const std::string catalog = path("k.ksf");
   const QkResult result = qk({"import", "-c", catalog, "--base", path("kat"), path("kat")});

@@ -54,6 +54,17 @@ class QkProgram : public testing::Test {
     return {status, readBytes(out)};
   }
 
+#ifdef _WIN32
+  // Runs qk with arguments given in wide characters, as a Windows shell does;
+  // returns its exit status.
+  int runWide(const std::wstring& arguments) {
+    auto wide = [](const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); };
+    const std::wstring command = L"cd /d \"" + wide(work.path()) + L"\" && \"" +
+                                 wide(programPath()) + L"\" " + arguments + L" >nul 2>nul";
+    return _wsystem((L"\"" + command + L"\"").c_str());
+  }
+#endif
+
   ScratchDir work;
 };
 
@@ -81,11 +92,22 @@ TEST_F(QkProgram, AddsListsChecksAndExportsThroughItsCommandLine) {
   writeBytes(work.file("kaputt.ksf"), "XXXX");
   EXPECT_EQ(run("check kaputt.ksf").status, 1);
   EXPECT_EQ(run("lsit").status, 2);
-#ifndef _WIN32
-  // The UTF-8 command line: an author the code page cannot hold is refused.
+  // An author the code page cannot hold is refused, not stored as "?ukasz"
+  // or "Lukasz" (on Windows it comes on the wide command line).
   const std::string stored = readBytes(work.file("autosave.ksf"));
+#ifdef _WIN32
+  EXPECT_EQ(runWide(L"add --again --author \u0141ukasz haupt.c"), 2);
+#else
   EXPECT_EQ(run("add --again --author \xC5\x81ukasz haupt.c").status, 2);
+#endif
   EXPECT_EQ(readBytes(work.file("autosave.ksf")), stored);
+#ifdef _WIN32
+  // A letter of the code page given wide is stored as its byte.
+  EXPECT_EQ(runWide(L"add --again --author M\u00FCller haupt.c"), 0);
+  Catalog again;
+  ASSERT_EQ(readCatalogFile(*system, again, work.file("autosave.ksf")).result, 1);
+  ASSERT_EQ(again.entries.countElements(), 2);
+  EXPECT_EQ(again.entries.elements()[1].author, "M\xFCller");
 #endif
 }
 

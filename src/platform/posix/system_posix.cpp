@@ -176,4 +176,8 @@ std::unique_ptr<System> makeSystem() { return std::make_unique<PosixSystem>(); }
 
 void showAnsiTextOnConsole() {}
 
+std::vector<std::string> commandLineArgumentsUtf8(int argc, char** argv) {
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
 }  // namespace qk

@@ -192,4 +192,20 @@ std::unique_ptr<System> makeSystem() { return std::make_unique<Win32System>(); }
 
 void showAnsiTextOnConsole() { SetConsoleOutputCP(GetACP()); }
 
+std::vector<std::string> commandLineArgumentsUtf8(int argc, char** argv) {
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!wide) return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::vector<std::string> arguments;
+  for (int i = 1; i < count; ++i) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(size > 0 ? static_cast<size_t>(size) : 1, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, utf8.data(), size, nullptr, nullptr);
+    utf8.resize(utf8.size() - 1);  // the terminating NUL
+    arguments.push_back(utf8);
+  }
+  LocalFree(wide);
+  return arguments;
+}
+
 }  // namespace qk
