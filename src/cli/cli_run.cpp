@@ -22,7 +22,7 @@ constexpr char kOverview[] =
     "\n"
     "KATALOG ist ohne Angabe autosave.ksf im aktuellen Ordner, der auch der\n"
     "Basisordner der gespeicherten Orte ist. Kataloge speichern Texte in der Codepage\n"
-    "Windows-1252; unter Linux wird eine Angabe mit anderen Zeichen abgelehnt.\n"
+    "Windows-1252; eine Angabe mit anderen Zeichen wird abgelehnt.\n"
     "\"qk BEFEHL --help\" erkl\xE4rt einen Befehl.\n";
 
 const CommandInfo* commandNamed(const std::string& name) {
