@@ -324,17 +324,13 @@ TEST_F(AddCommand, WritesNothingWhenTheDamagedCatalogCannotBeKept) {
   writeBytes(catalog, "kaputt");
   FaultySystem faulty(*system_);
   faulty.failEvery(FileOperation::CreateFile);
-  std::ostringstream out;
-  std::ostringstream err;
-  CliEnvironment environment{faulty, out, err};
-  environment.settingsFile = path("Quellkiste.ini");
-  EXPECT_EQ(runQk({"add", "-c", catalog, "--force", path("other/tool.pb")}, environment),
-            kExitFailed);
-  EXPECT_NE(err.str().find(ansiForTerminal("Die besch\344digte Datei " + catalog +
-                                           " kann nicht als " + catalog +
-                                           ".defekt1.bak gesichert werden. Nichts geschrieben.\n")),
+  const QkResult result = qkOn(faulty, {"add", "-c", catalog, "--force", path("other/tool.pb")});
+  EXPECT_EQ(result.status, kExitFailed);
+  EXPECT_NE(result.err.find(ansiForTerminal("Die besch\344digte Datei " + catalog +
+                                            " kann nicht als " + catalog +
+                                            ".defekt1.bak gesichert werden. Nichts geschrieben.\n")),
             std::string::npos)
-      << err.str();
+      << result.err;
   EXPECT_EQ(readBytes(catalog), "kaputt");
   EXPECT_FALSE(exists(catalog + ".bak"));
   EXPECT_FALSE(exists(catalog + ".defekt1.bak"));
@@ -346,12 +342,9 @@ TEST_F(AddCommand, AFailedSaveLeavesTheCatalogAsItWas) {
   const std::string before = readBytes(catalog);
   FaultySystem faulty(*system_);
   faulty.failEvery(FileOperation::ReplaceFile);
-  std::ostringstream out;
-  std::ostringstream err;
-  CliEnvironment environment{faulty, out, err};
-  environment.settingsFile = path("Quellkiste.ini");
-  EXPECT_EQ(runQk({"add", "-c", catalog, path("other/tool.pb")}, environment), kExitFailed);
-  EXPECT_EQ(err.str(), ansiForTerminal("qk add: " + catalogSaveFailedText(catalog) + "\n"));
+  const QkResult result = qkOn(faulty, {"add", "-c", catalog, path("other/tool.pb")});
+  EXPECT_EQ(result.status, kExitFailed);
+  EXPECT_EQ(result.err, ansiForTerminal("qk add: " + catalogSaveFailedText(catalog) + "\n"));
   EXPECT_EQ(readBytes(catalog), before);
 }
 

@@ -28,10 +28,13 @@ class QkTest : public ::testing::Test {
  protected:
   QkTest() { useSettings("Max Muster", -1); }
 
-  QkResult qk(const std::vector<std::string>& args) {
+  QkResult qk(const std::vector<std::string>& args) { return qkOn(*system_, args); }
+
+  // The same on another file layer (one that fails on purpose, say).
+  QkResult qkOn(System& system, const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
-    CliEnvironment environment{*system_, out, err};
+    CliEnvironment environment{system, out, err};
     environment.settingsFile = path("Quellkiste.ini");
     QkResult result;
     result.status = runQk(args, environment);

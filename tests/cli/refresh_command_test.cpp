@@ -9,17 +9,26 @@
 namespace qk::test {
 namespace {
 
-using RefreshCommand = QkTest;
+class RefreshCommand : public QkTest {
+ protected:
+  // The catalog k.ksf of kat/a.c and kat/gone.c (base kat), whose gone.c is
+  // then deleted.
+  std::string catalogWithAGoneFile() {
+    const std::string catalog = path("k.ksf");
+    file("kat/a.c", "1\n2\n3\n");
+    file("kat/gone.c", "1\n");
+    EXPECT_EQ(
+        qk({"add", "-c", catalog, "--base", path("kat"), path("kat/a.c"), path("kat/gone.c")})
+            .status,
+        kExitOk);
+    std::filesystem::remove(path("kat/gone.c"));
+    return catalog;
+  }
+};
 
 TEST_F(RefreshCommand, RecountsRereadsAndKeepsMissingFiles) {
-  const std::string catalog = path("k.ksf");
-  file("kat/a.c", "1\n2\n3\n");
-  file("kat/gone.c", "1\n");
-  ASSERT_EQ(
-      qk({"add", "-c", catalog, "--base", path("kat"), path("kat/a.c"), path("kat/gone.c")}).status,
-      kExitOk);
+  const std::string catalog = catalogWithAGoneFile();
   file("kat/a.c", "1\n2\n3\n4\n5\n");
-  std::filesystem::remove(path("kat/gone.c"));
 
   const QkResult result = qk({"refresh", "-c", catalog, "--base", path("kat")});
   EXPECT_EQ(result.status, kExitFailed);
@@ -57,25 +66,17 @@ TEST_F(RefreshCommand, NeedsAnExistingCleanCatalog) {
 }
 
 TEST_F(RefreshCommand, NamesTheMissingFilesAlsoWhenTheSaveFails) {
-  const std::string catalog = path("k.ksf");
-  file("kat/a.c", "1\n");
-  file("kat/gone.c", "1\n");
-  ASSERT_EQ(
-      qk({"add", "-c", catalog, "--base", path("kat"), path("kat/a.c"), path("kat/gone.c")}).status,
-      kExitOk);
-  std::filesystem::remove(path("kat/gone.c"));
+  const std::string catalog = catalogWithAGoneFile();
   const std::string before = readBytes(catalog);
 
   FaultySystem faulty(*system_);
   faulty.failEvery(FileOperation::ReplaceFile);
-  std::ostringstream out;
-  std::ostringstream err;
-  CliEnvironment environment{faulty, out, err};
-  EXPECT_EQ(runQk({"refresh", "-c", catalog, "--base", path("kat")}, environment), kExitFailed);
+  const QkResult result = qkOn(faulty, {"refresh", "-c", catalog, "--base", path("kat")});
+  EXPECT_EQ(result.status, kExitFailed);
   EXPECT_EQ(
-      out.str(),
+      result.out,
       "Die Datei .\\gone.c scheint nicht mehr aktuell zu existieren; sie bleibt im Katalog.\n");
-  EXPECT_EQ(err.str(), ansiForTerminal("qk refresh: " + catalogSaveFailedText(catalog) + "\n"));
+  EXPECT_EQ(result.err, ansiForTerminal("qk refresh: " + catalogSaveFailedText(catalog) + "\n"));
   EXPECT_EQ(readBytes(catalog), before);
 }
 
