@@ -50,23 +50,23 @@ Catalog fiveEntries() {
   Catalog catalog;
   addGroup(catalog, "Netz");
   addGroup(catalog, "Werkzeuge");
-  struct Spec {
+  struct Entry {
     const char* name;
     const char* location;
     int groupId;
   };
-  for (Spec spec : {Spec{"Alpha", ".\\a.c", -1}, Spec{"Beta", ".\\tools\\b.c", 1},
-                    Spec{"Delta", ".\\lib\\sub\\d.c", 1}, Spec{"Epsilon", ".\\lib\\e.c", -1},
-                    Spec{"Gamma", "..\\x\\g.c", 0}}) {
+  for (Entry wanted : {Entry{"Alpha", ".\\a.c", -1}, Entry{"Beta", ".\\tools\\b.c", 1},
+                    Entry{"Delta", ".\\lib\\sub\\d.c", 1}, Entry{"Epsilon", ".\\lib\\e.c", -1},
+                    Entry{"Gamma", "..\\x\\g.c", 0}}) {
     CatalogEntry& entry = addEntry(catalog);
-    entry.name = spec.name;
-    entry.location = spec.location;
+    entry.name = wanted.name;
+    entry.location = wanted.location;
     entry.typeCode = 5;
-    entry.description = std::string("Beschreibung von ") + spec.name + "\r\nzweite Zeile";
+    entry.description = std::string("Beschreibung von ") + wanted.name + "\r\nzweite Zeile";
     entry.modified = 1236262029;  // 14:07:09 05.03.2009
     entry.lineCount = 120;
     entry.author = "Vuz";
-    entry.groupId = spec.groupId;
+    entry.groupId = wanted.groupId;
   }
   return catalog;
 }

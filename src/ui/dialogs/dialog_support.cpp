@@ -6,9 +6,9 @@
 
 namespace qk {
 
-void createControls(Gui& gui, int window, const std::vector<ControlSpec>& specs) {
-  for (const ControlSpec& spec : specs) {
-    gui.createControl(window, spec.control, spec.kind, spec.where, spec.text);
+void createControls(Gui& gui, int window, const std::vector<ControlLayout>& layouts) {
+  for (const ControlLayout& layout : layouts) {
+    gui.createControl(window, layout.control, layout.kind, layout.where, layout.text);
   }
 }
 

@@ -10,7 +10,7 @@
 
 namespace qk {
 
-struct ControlSpec {
+struct ControlLayout {
   int control = 0;
   ControlKind kind = ControlKind::StaticText;
   Rect where;
@@ -18,7 +18,7 @@ struct ControlSpec {
 };
 
 // Creates the controls on a window in the table's order.
-void createControls(Gui& gui, int window, const std::vector<ControlSpec>& specs);
+void createControls(Gui& gui, int window, const std::vector<ControlLayout>& layouts);
 
 // Inserts every group's name at the row equal to its groupId, so a row read
 // back is a groupId. Returns the number of groups.

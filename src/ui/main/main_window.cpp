@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint32_t kDescriptionBackground = rgb(235, 235, 228);
 
-struct MainControlSpec {
+struct MainControlLayout {
   int control;
   ControlKind kind;
   Rect where;
@@ -19,7 +19,7 @@ struct MainControlSpec {
 };
 
 // Controls 1 to 10 and 12, created before the tab strip.
-const MainControlSpec kViewControls[] = {
+const MainControlLayout kViewControls[] = {
     {kLibraryFrame, ControlKind::GroupBox, {5, 5, 300, 400}, "Meine Bibliothek"},
     {kNameList, ControlKind::ListBox, {15, 30, 280, 375}, ""},
     {kDetailsText, ControlKind::StaticText, {315, 15, 200, 205}, ""},
@@ -33,11 +33,11 @@ const MainControlSpec kViewControls[] = {
     {kGroupsButton, ControlKind::PushButton, {465, 412, 50, 20}, "..."},
 };
 
-const MainControlSpec kTabStrip = {kViewTabs, ControlKind::TabStrip, {315, 410, 150, 20}, ""};
+const MainControlLayout kTabStrip = {kViewTabs, ControlKind::TabStrip, {315, 410, 150, 20}, ""};
 const char* const kTabTexts[] = {"Standart", "Gruppe", "Ordner"};
 
 // Controls 13 to 15, created after the tab strip has its tab.
-const MainControlSpec kLaterButtons[] = {
+const MainControlLayout kLaterButtons[] = {
     {kOptionsButton, ControlKind::PushButton, {305, 410, 75, 20}, "Optionen"},
     {kAutosaveButton, ControlKind::PushButton, {305, 410, 75, 20}, "Autosave"},
     {kAboutButton, ControlKind::PushButton, {-1, -1, -1, -1}, "?"},
@@ -47,13 +47,13 @@ bool startsHidden(int control) {
   return control == kGroupTree || control == kFolderTree || control == kGroupsButton;
 }
 
-void create(Gui& gui, const MainControlSpec& spec) {
-  gui.createControl(kMainWindow, spec.control, spec.kind, spec.where, spec.text);
-  if (spec.control == kDescriptionText) {
+void create(Gui& gui, const MainControlLayout& layout) {
+  gui.createControl(kMainWindow, layout.control, layout.kind, layout.where, layout.text);
+  if (layout.control == kDescriptionText) {
     gui.setText(kDescriptionText, "");
     gui.setControlBackground(kDescriptionText, kDescriptionBackground);
   }
-  if (startsHidden(spec.control)) gui.showControl(spec.control, false);
+  if (startsHidden(layout.control)) gui.showControl(layout.control, false);
 }
 
 struct Placement {
@@ -87,12 +87,12 @@ std::vector<Placement> placements(int w, int h) {
 
 void createMainControls(Program& program) {
   Gui& gui = program.gui;
-  for (const MainControlSpec& spec : kViewControls) create(gui, spec);
+  for (const MainControlLayout& layout : kViewControls) create(gui, layout);
   create(gui, kTabStrip);
   for (int tab = 0; tab < 3; ++tab) gui.insertRow(kViewTabs, tab, kTabTexts[tab]);
   gui.selectRow(kViewTabs, program.options.opt_stdtab);
   showViewForTab(program, program.options.opt_stdtab);
-  for (const MainControlSpec& spec : kLaterButtons) create(gui, spec);
+  for (const MainControlLayout& layout : kLaterButtons) create(gui, layout);
 }
 
 void layoutMainWindow(Program& program) {
