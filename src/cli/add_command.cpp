@@ -13,7 +13,9 @@
 #include "catalog/settings.h"
 #include "cli/cli_paths.h"
 #include "cli/cli_support.h"
+#include "cli/file_name_rules.h"
 #include "cli/host_text.h"
+#include "cli/text_encoding.h"
 #include "sources/catalog_paths.h"
 #include "sources/file_facts.h"
 #include "sources/file_types.h"
@@ -43,7 +45,8 @@ struct AddCounts {
 // What a run found to add, and what it had to leave out.
 struct FoundFiles {
   std::vector<std::string> paths;  // full paths
-  int leftOut = 0;                 // names the code page cannot hold
+  int leftOut = 0;                 // names that cannot be stored (file_name_rules.h)
+  int folderLinksNotFollowed = 0;  // symbolic links to folders
   bool hadProblems = false;
 };
 
@@ -156,6 +159,10 @@ int addFiles(CliEnvironment& environment, const char* command, const std::string
   std::string summary = "Aufgenommen: " + std::to_string(counts.added) +
                         ", schon im Katalog: " + std::to_string(counts.skipped);
   if (files.leftOut > 0) summary += ", ausgelassen: " + std::to_string(files.leftOut);
+  if (files.folderLinksNotFollowed > 0) {
+    summary += ", nicht gefolgte Verkn\xFCpfungen auf Ordner: " +
+               std::to_string(files.folderLinksNotFollowed);
+  }
   say(environment.out, summary + ".\n");
   return files.hadProblems ? kExitFailed : kExitOk;
 }
@@ -206,25 +213,45 @@ bool isWanted(const std::string& path, const std::set<std::string>& extensions) 
   return extensions.count(lowerCaseAnsi(extensionPart(path))) != 0;
 }
 
+// Names a file that cannot be stored on `err` and counts it.
+void leaveOut(CliEnvironment& environment, const fs::path& file, NameProblem problem,
+              FoundFiles& files) {
+  say(environment.err, "qk import: " + nameProblemText(problem) + ", ausgelassen: ");
+  // On one line, in UTF-8: a '?' for each control character or byte that is
+  // not UTF-8.
+  std::string shown = problem == NameProblem::NotUtf8
+                          ? ansiForTerminal(utf8ToAnsiOrQuestionMarks(file.u8string()))
+                          : pathForTerminal(file);
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';
+  }
+  environment.err << shown << "\n";
+  ++files.leftOut;
+  files.hadProblems = true;
+}
+
 // The wanted files under the folder as full paths, sorted, so that a tree is
-// always taken in the same order. A file whose path the code page cannot
-// hold is left out and named, one line each: stored, its name would be
-// mangled, and the program could not open it.
+// always taken in the same order. A file with a name that cannot be stored
+// (file_name_rules.h) is left out and named, one line each: stored, its
+// location would be mangled or name another file, and the program could not
+// open it. Symbolic links to folders are counted, not followed.
 FoundFiles filesUnder(CliEnvironment& environment, const std::string& folder,
                       const std::set<std::string>& extensions) {
   FoundFiles files;
   std::error_code error;
-  fs::recursive_directory_iterator walk(hostPath(folder),
-                                        fs::directory_options::skip_permission_denied, error);
+  const fs::path root = hostPath(folder);
+  fs::recursive_directory_iterator walk(root, fs::directory_options::skip_permission_denied,
+                                        error);
   for (; !error && walk != fs::recursive_directory_iterator(); walk.increment(error)) {
+    if (walk->is_symlink(error) && walk->is_directory(error)) ++files.folderLinksNotFollowed;
     if (!walk->is_regular_file(error)) continue;
+    NameProblem problem = pathProblem(root, walk->path());
     std::string path;
-    if (!ansiPathOf(walk->path(), path)) {
-      say(environment.err,
-          "qk import: Pfad passt nicht in die Codepage Windows-1252, ausgelassen: ");
-      environment.err << pathForTerminal(walk->path()) << "\n";
-      ++files.leftOut;
-      files.hadProblems = true;
+    if (problem == NameProblem::None && !ansiPathOf(walk->path(), path)) {
+      problem = NameProblem::OutsideCodePage;
+    }
+    if (problem != NameProblem::None) {
+      leaveOut(environment, walk->path(), problem, files);
       continue;
     }
     path = fullPathOf("", path);
@@ -301,7 +328,10 @@ const CommandInfo& importCommand() {
       "\n"
       "Nimmt alle Dateien unter ORDNER (mit Unterordnern) auf, die einen bekannten\n"
       "Dateityp haben; jede wie mit qk add. Eine Datei, deren Pfad nicht in die\n"
-      "Codepage Windows-1252 passt, wird genannt, gez\xE4hlt und ausgelassen.\n"
+      "Codepage Windows-1252 passt, kein g\xFCltiges UTF-8 ist oder einen Namen hat,\n"
+      "den Windows nicht zul\xE4sst (\\ \" * ? < > | : Steuerzeichen, Punkt oder\n"
+      "Leerzeichen am Ende), wird genannt, gez\xE4hlt und ausgelassen. Verkn\xFCpfungen\n"
+      "auf Ordner werden nicht verfolgt, nur gez\xE4hlt.\n"
       "\n"
       "  --ext LISTE     nur diese Endungen, durch Kommas getrennt, etwa pb,pbi,c,h\n"
       "                  (auch Endungen ohne bekannten Typ)\n"

@@ -19,6 +19,9 @@ constexpr char kOverview[] =
     "  check [KATALOG]                 Katalogdatei pr\374fen\n"
     "  refresh [-c KATALOG]            Zeilen und Datum aller Eintr\xE4ge neu lesen\n"
     "  export [KATALOG] --csv|--json   alle Felder ausgeben\n"
+    "  find [-c KATALOG] WORT...       Eintr\xE4ge suchen\n"
+    "  paths [-c KATALOG] [-0]         die vollen Pfade der Dateien ausgeben\n"
+    "  move [-c KATALOG] ALT NEU       Orte nach verschobenen Dateien anpassen\n"
     "\n"
     "KATALOG ist ohne Angabe autosave.ksf im aktuellen Ordner, der auch der\n"
     "Basisordner der gespeicherten Orte ist. Kataloge speichern Texte in der Codepage\n"
@@ -27,7 +30,8 @@ constexpr char kOverview[] =
 
 const CommandInfo* commandNamed(const std::string& name) {
   for (const CommandInfo* info : {&listCommand(), &addCommand(), &importCommand(), &checkCommand(),
-                                  &refreshCommand(), &exportCommand()}) {
+                                  &refreshCommand(), &exportCommand(), &findCommand(),
+                                  &pathsCommand(), &moveCommand()}) {
     if (name == info->name) return info;
   }
   return nullptr;

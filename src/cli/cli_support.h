@@ -24,6 +24,9 @@ const CommandInfo& importCommand();
 const CommandInfo& checkCommand();
 const CommandInfo& refreshCommand();
 const CommandInfo& exportCommand();
+const CommandInfo& findCommand();
+const CommandInfo& pathsCommand();
+const CommandInfo& moveCommand();
 
 // Writes a text in the code page to a terminal stream.
 void say(std::ostream& stream, const std::string& text);

@@ -70,16 +70,20 @@ std::filesystem::path hostPath(const std::string& ansiPath) {
 std::string pathForTerminal(const std::filesystem::path& path) {
   return utf8ToAnsiOrQuestionMarks(path.u8string());
 }
+std::string pathForHostTools(const std::string& ansiPath) { return ansiPath; }
 #else
 std::string argumentForTerminal(const std::string& argument) { return argument; }
 std::string ansiForTerminal(const std::string& text) { return ansiToUtf8(text); }
 std::unique_ptr<System> makeHostSystem() { return std::make_unique<Utf8HostSystem>(makeSystem()); }
-std::filesystem::path hostPath(const std::string& ansiPath) {
+std::string pathForHostTools(const std::string& ansiPath) {
   std::string path = ansiToUtf8(ansiPath);
   for (char& c : path) {
     if (c == '\\') c = '/';
   }
-  return std::filesystem::path(path);
+  return path;
+}
+std::filesystem::path hostPath(const std::string& ansiPath) {
+  return std::filesystem::path(pathForHostTools(ansiPath));
 }
 std::string pathForTerminal(const std::filesystem::path& path) { return path.string(); }
 #endif

@@ -36,6 +36,9 @@ std::unique_ptr<System> makeHostSystem();
 // A path in the code page (backslash form) as the standard library's file
 // system functions take it.
 std::filesystem::path hostPath(const std::string& ansiPath);
+// A path in the code page (backslash form) as the host's own tools take it
+// on their command line: natively in UTF-8 with slashes, on Windows as it is.
+std::string pathForHostTools(const std::string& ansiPath);
 // A path found by the standard library in the code page, with backslashes.
 // False when the code page lacks one of its characters: such a file cannot be
 // named through the ANSI API at all.

@@ -96,6 +96,15 @@ bool utf8ToAnsi(const std::string& utf8, std::string& ansi) {
   return true;
 }
 
+bool isWellFormedUtf8(const std::string& text) {
+  size_t position = 0;
+  char32_t c = 0;
+  while (position < text.size()) {
+    if (!decodeUtf8(text, position, c)) return false;
+  }
+  return true;
+}
+
 std::string utf8ToAnsiOrQuestionMarks(const std::string& utf8) {
   std::string ansi;
   ansi.reserve(utf8.size());

@@ -14,6 +14,10 @@ std::string ansiToUtf8(const std::string& ansi);
 // does not have.
 bool utf8ToAnsi(const std::string& utf8, std::string& ansi);
 
+// True when the bytes are well-formed UTF-8 (no bad lead or continuation
+// byte, overlong form, surrogate or value above U+10FFFF).
+bool isWellFormedUtf8(const std::string& text);
+
 // Decodes UTF-8 into the code page the way the ANSI API reports a name it
 // cannot hold: a '?' for each character the code page lacks and for each byte
 // of a malformed sequence.
