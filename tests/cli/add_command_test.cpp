@@ -224,6 +224,41 @@ TEST_F(AddCommand, ImportLeavesOutAndNamesPathsTheCodePageCannotHold) {
 }
 
 #ifndef _WIN32
+// Linux allows names Windows cannot hold and names that are no UTF-8: such a
+// file is named, counted and left out, never stored under a location that
+// names another file. Links to folders are counted, not followed.
+TEST_F(AddCommand, ImportLeavesOutNamesWindowsCannotHold) {
+  struct LeftOut {
+    std::string name;
+    std::string shown;  // in the message
+    std::string why;
+  };
+  const std::string windows = "Name, den Windows nicht zul\xC3\xA4sst";
+  const std::vector<LeftOut> leftOut = {
+      {"back\\slash.c", "back\\slash.c", windows}, {"q\"uote.c", "q\"uote.c", windows},
+      {"tab\tx.c", "tab?x.c", windows},             {"lf\ny.c", "lf?y.c", windows},
+      {"punkt.c.", "punkt.c.", windows},            {"blank.c ", "blank.c ", windows},
+      {"frage?/in.c", "frage?/in.c", windows},
+      {"lat\xE9in.c", "lat?in.c", "Name ist kein g\xC3\xBCltiges UTF-8"},
+  };
+  for (const LeftOut& bad : leftOut) file("t/" + bad.name, "int x;\n");
+  file("t/gut.c", "int x;\n");
+  file("woanders/w.c", "int w;\n");
+  std::filesystem::create_directory_symlink(path("woanders"), path("t/verweis"));
+
+  const QkResult result = qk({"import", "-c", path("k.ksf"), "--base", path(""), path("t")});
+  EXPECT_EQ(result.status, kExitFailed);
+  EXPECT_EQ(result.out,
+            "Aufgenommen: 1, schon im Katalog: 0, ausgelassen: 8, nicht gefolgte "
+            "Verkn\xC3\xBCpfungen auf Ordner: 1.\n");
+  EXPECT_EQ(locationsAt(path("k.ksf")), std::vector<std::string>{".\\t\\gut.c"});
+  for (const LeftOut& bad : leftOut) {
+    const std::string line =
+        "qk import: " + bad.why + ", ausgelassen: " + path("t/" + bad.shown) + "\n";
+    EXPECT_NE(result.err.find(line), std::string::npos) << line << result.err;
+  }
+}
+
 // Natively a working directory whose path the code page cannot hold cannot
 // serve as the base or for relative paths; the commands stop before reading.
 TEST_F(AddCommand, StopsInAWorkingDirectoryTheCodePageCannotHold) {
