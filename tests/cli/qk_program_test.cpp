@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "catalog/catalog_file.h"
@@ -110,6 +111,56 @@ TEST_F(QkProgram, AddsListsChecksAndExportsThroughItsCommandLine) {
   EXPECT_EQ(again.entries.elements()[1].author, "M\xFCller");
 #endif
 }
+
+// find, paths and move as the shell runs them: words found regardless of
+// case, paths another tool can open, locations that follow a moved folder.
+TEST_F(QkProgram, FindsPrintsPathsAndFollowsAMovedFolder) {
+  std::filesystem::create_directories(work.file("src"));
+  writeBytes(work.file("src/haupt.c"), "int a;\r\n");
+  writeBytes(work.file("src/hilfe.h"), "int b;\r\n");
+  ASSERT_EQ(run("import src").status, 0);
+
+  Finished found = run("find HAUPT");
+  EXPECT_EQ(found.status, 0);
+  EXPECT_EQ(found.out.rfind("Name ", 0), 0u) << found.out;
+  EXPECT_NE(found.out.find("\nhaupt.c  .\\src\\haupt.c  C Quellcode"), std::string::npos)
+      << found.out;
+  EXPECT_EQ(found.out.find("hilfe.h"), std::string::npos);
+  EXPECT_EQ(run("find --count --in location src").out, "2\n");
+  EXPECT_EQ(run("find nirgends").status, 1);
+
+  const std::string separator = work.file("x").substr(work.path().size(), 1);
+  const std::string haupt = work.file("src") + separator + "haupt.c";
+  const std::string hilfe = work.file("src") + separator + "hilfe.h";
+  Finished paths = run("paths -0");
+  EXPECT_EQ(paths.status, 0);
+  EXPECT_EQ(paths.out, haupt + '\0' + hilfe + '\0');
+
+  std::filesystem::create_directories(work.file("neu"));
+  std::filesystem::rename(work.file("src"), work.file("neu/src"));
+  EXPECT_EQ(run("paths --missing").status, 1);
+  EXPECT_EQ(run("move --dry-run src neu/src").status, 0);
+  EXPECT_EQ(run("paths --missing").status, 1);
+  Finished moved = run("move src neu/src");
+  EXPECT_EQ(moved.status, 0);
+  EXPECT_NE(moved.out.find(".\\src\\haupt.c -> .\\neu\\src\\haupt.c\n"), std::string::npos)
+      << moved.out;
+  Finished missing = run("paths --missing");
+  EXPECT_EQ(missing.status, 0);
+  EXPECT_EQ(missing.out, "");
+}
+
+#ifndef _WIN32
+// A name Linux allows and Windows cannot hold is left out by import.
+TEST_F(QkProgram, ImportLeavesOutANameWindowsCannotHold) {
+  std::filesystem::create_directories(work.file("t"));
+  writeBytes(work.file("t/back\\slash.c"), "int a;\n");
+  writeBytes(work.file("t/gut.c"), "int a;\n");
+  Finished imported = run("import t");
+  EXPECT_EQ(imported.status, 1);
+  EXPECT_EQ(imported.out, "Aufgenommen: 1, schon im Katalog: 0, ausgelassen: 1.\n");
+}
+#endif
 
 }  // namespace
 }  // namespace qk::test
