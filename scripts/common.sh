@@ -56,6 +56,18 @@ qk_use_prefix() {
   qk_add_wine_fonts "$WINEPREFIX"
 }
 
+# Lets the shell of the prefix in use open the program's file types with the
+# Linux desktop's default application: imports the registry file that the
+# Windows build's qk_wine_associations.exe ($1) writes, which sends them
+# through Wine's winebrowser to xdg-open. Once per prefix.
+qk_associate_source_files() {
+  local tool="$1" reg="$WINEPREFIX/quellkiste-associations.reg"
+  [ -f "$WINEPREFIX/.quellkiste-associations" ] && return 0
+  wine "$tool" >"$reg" 2>/dev/null </dev/null || return 1
+  wine regedit /S "Z:${reg//\//\\}" >/dev/null 2>&1 </dev/null || return 1
+  touch "$WINEPREFIX/.quellkiste-associations"
+}
+
 # Wine 8 as Debian packages it does not load its own fonts from
 # /usr/share/wine/fonts: without Marlett the caption buttons draw as "0 1 r".
 # Copies of them in the prefix's Fonts folder are found.

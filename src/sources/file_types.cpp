@@ -74,6 +74,16 @@ TypeCode classifyByExtension(const std::string& fullPath) {
   return kUnknownType;
 }
 
+std::vector<std::string> knownExtensions() {
+  std::vector<std::string> extensions;
+  for (const FileType& type : kFileTypes) {
+    for (const char* listed : type.extensions) {
+      if (listed != nullptr) extensions.push_back(listed);
+    }
+  }
+  return extensions;
+}
+
 std::string typeDisplayName(TypeCode code) {
   for (const FileType& type : kFileTypes) {
     if (type.code == code) return type.displayName;

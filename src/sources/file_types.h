@@ -2,6 +2,7 @@
 // The table of recognised source file kinds: classification by extension,
 // display names, and the filter of the file-open dialog.
 #include <string>
+#include <vector>
 
 #include "catalog/catalog.h"  // TypeCode
 
@@ -12,6 +13,9 @@ std::string lowerCaseAnsi(const std::string& text);
 
 // The TypeCode of a full path by its extension: 1 to 17, or 0.
 TypeCode classifyByExtension(const std::string& fullPath);
+
+// Every extension of the table (codes 1-17), lower case, in table order.
+std::vector<std::string> knownExtensions();
 
 // The German display name of a code; "Unbekannter Dateientyp" outside 1-17.
 std::string typeDisplayName(TypeCode code);

@@ -49,6 +49,18 @@ TEST(ClassifyByExtension, FollowsTheTableAfterLowerCasing) {
   for (const auto& [path, code] : cases) EXPECT_EQ(classifyByExtension(path), code) << path;
 }
 
+// Each listed extension classifies as a known type, and there are the 26 of
+// the table.
+TEST(KnownExtensions, ListsEveryExtensionOfTheTable) {
+  const std::vector<std::string> extensions = knownExtensions();
+  EXPECT_EQ(extensions.size(), 26u);
+  EXPECT_EQ(extensions.front(), "pb");
+  EXPECT_EQ(extensions.back(), "lua");
+  for (const std::string& extension : extensions) {
+    EXPECT_NE(classifyByExtension("x." + extension), 0) << extension;
+  }
+}
+
 TEST(TypeDisplayName, NamesTheKnownCodesAndFallsBackForAllOthers) {
   const std::vector<std::pair<TypeCode, std::string>> cases = {
       {1, "PureBasic Quellcode"},
