@@ -108,8 +108,14 @@ ChangeLoad loadCatalogForChange(CliEnvironment& environment, const char* command
 
 CatalogReadReport loadCatalogToShow(CliEnvironment& environment, const char* command,
                                     const std::string& path, Catalog& catalog) {
-  const CatalogReadReport report = readCatalogFile(environment.system, catalog, path);
+  const CatalogReadReport report = readCatalogToShow(environment, command, path, catalog);
   sortEntriesByName(catalog);
+  return report;
+}
+
+CatalogReadReport readCatalogToShow(CliEnvironment& environment, const char* command,
+                                    const std::string& path, Catalog& catalog) {
+  const CatalogReadReport report = readCatalogFile(environment.system, catalog, path);
   if (report.clean()) return report;
   if (report.result != 1) {
     complain(environment, command,

@@ -65,6 +65,10 @@ ChangeLoad loadCatalogForChange(CliEnvironment& environment, const char* command
 // load cleanly (result 1 with such a report: what was read can be shown).
 CatalogReadReport loadCatalogToShow(CliEnvironment& environment, const char* command,
                                     const std::string& path, Catalog& catalog);
+// The same, left in the order the file holds, for a command that shows only
+// some of the entries and sorts those.
+CatalogReadReport readCatalogToShow(CliEnvironment& environment, const char* command,
+                                    const std::string& path, Catalog& catalog);
 
 // Sorts the entries by name, as the program does before every save, and
 // writes the catalog safely, keeping the previous file as path.bak. After a

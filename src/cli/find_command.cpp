@@ -1,10 +1,14 @@
 // qk find: the entries whose texts contain every word given, regardless of
 // case, as qk list shows them.
+#include <algorithm>
 #include <array>
 #include <map>
+#include <utility>
 #include <ostream>
+#include <string_view>
 #include <vector>
 
+#include "catalog/catalog_scan.h"
 #include "cli/cli_support.h"
 #include "cli/entry_table.h"
 #include "sources/file_types.h"
@@ -44,48 +48,25 @@ bool fieldsToSearch(const CommandArgs& args, FieldSet& fields, std::string& erro
   return true;
 }
 
-// Folds case as the program lower-cases extensions (A-Z and the accented
-// capitals of the code page, so "\xC4" matches "\xE4"), one table look-up a
-// byte.
-class CaseFolder {
- public:
-  CaseFolder() {
-    for (int byte = 0; byte < 256; ++byte) {
-      table_[byte] = lowerCaseAnsi(std::string(1, static_cast<char>(byte)))[0];
-    }
-  }
-  void append(const std::string& text, std::string& folded) const {
-    const size_t start = folded.size();
-    folded.resize(start + text.size());
-    for (size_t k = 0; k < text.size(); ++k) {
-      folded[start + k] = table_[static_cast<unsigned char>(text[k])];
-    }
-  }
-  std::string folded(const std::string& text) const {
-    std::string result;
-    append(text, result);
-    return result;
-  }
-
- private:
-  std::array<char, 256> table_{};
-};
-
 class EntryMatcher {
  public:
-  EntryMatcher(const Catalog& catalog, const FieldSet& fields,
+  // `groups` holds the catalog's groups; the first group with an id names it,
+  // as the program finds groups.
+  EntryMatcher(const Catalog& groups, const FieldSet& fields,
                const std::vector<std::string>& words)
       : fields_(fields) {
-    for (const std::string& word : words) words_.push_back(folder_.folded(word));
-    for (const CatalogGroup& group : catalog.groups.elements())
+    for (const std::string& word : words) words_.push_back(lowerCaseAnsi(word));
+    for (const CatalogGroup& group : groups.groups.elements())
       groupNames_.emplace(group.groupId, group.name);
   }
 
   // True when every word lies within one of the chosen fields. The fields
-  // are folded into one text with a NUL between them, which no word holds,
-  // so no word is found across two fields.
-  bool matches(const CatalogEntry& entry) {
-    haystack_.clear();
+  // are lower-cased as the program lower-cases extensions (A-Z and the
+  // accented capitals of the code page, so "\xC4" matches "\xE4") into one
+  // text with a NUL between them, which no word holds, so no word is found
+  // across two fields.
+  bool matches(const EntryRecordView& entry) {
+    used_ = 0;
     if (fields_[kNameField]) addField(entry.name);
     if (fields_[kDescriptionField]) addField(entry.description);
     if (fields_[kAuthorField]) addField(entry.author);
@@ -94,24 +75,103 @@ class EntryMatcher {
       auto group = groupNames_.find(entry.groupId);
       if (group != groupNames_.end()) addField(group->second);
     }
+    const std::string_view haystack(haystack_.data(), used_);
     for (const std::string& word : words_) {
-      if (haystack_.find(word) == std::string::npos) return false;
+      if (haystack.find(word) == std::string_view::npos) return false;
     }
     return true;
   }
 
  private:
-  void addField(const std::string& text) {
-    folder_.append(text, haystack_);
-    haystack_ += '\0';
+  // Fills the buffer past what is used; it only grows, so no byte is
+  // cleared or copied twice.
+  void addField(std::string_view text) {
+    if (haystack_.size() < used_ + text.size() + 1) haystack_.resize(2 * (used_ + text.size() + 1));
+    lowerCaseAnsiInto(text, haystack_.data() + used_);
+    used_ += text.size();
+    haystack_[used_++] = '\0';
   }
 
-  CaseFolder folder_;
   FieldSet fields_;
   std::vector<std::string> words_;
   std::map<int32_t, std::string> groupNames_;
   std::string haystack_;
+  size_t used_ = 0;
 };
+
+// The entries found in the program's name order. Only they are sorted:
+// sorting every entry of a large catalog would cost more than the search.
+// The name order compares names with A-Z lower-cased, byte for byte
+// unsigned, a prefix first, which is how std::string compares the names so
+// lower-cased; names equal so keep the order of the file.
+std::vector<const CatalogEntry*> inNameOrder(const std::vector<const CatalogEntry*>& found) {
+  std::vector<std::pair<std::string, const CatalogEntry*>> keyed;
+  keyed.reserve(found.size());
+  for (const CatalogEntry* entry : found) {
+    std::string key = entry->name;
+    for (char& c : key) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 0x20);
+    }
+    keyed.emplace_back(std::move(key), entry);
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<const CatalogEntry*> sorted;
+  sorted.reserve(found.size());
+  for (const auto& [key, entry] : keyed) sorted.push_back(entry);
+  return sorted;
+}
+
+EntryRecordView viewOf(const CatalogEntry& entry) {
+  return {entry.typeCode, entry.modified,    entry.lineCount,   entry.groupId,
+          entry.entryIndex, entry.name,      entry.location,    entry.description,
+          entry.author};
+}
+
+void keepEntry(Catalog& kept, const EntryRecordView& view) {
+  CatalogEntry& entry = kept.entries.insertAfterCursor();
+  entry.typeCode = view.typeCode;
+  entry.modified = view.modified;
+  entry.lineCount = view.lineCount;
+  entry.groupId = view.groupId;
+  entry.entryIndex = view.entryIndex;
+  entry.name = view.name;
+  entry.location = view.location;
+  entry.description = view.description;
+  entry.author = view.author;
+}
+
+// What a search found: how many entries, and those entries with the groups
+// when they are to be shown.
+struct Found {
+  bool keepEntries = true;
+  size_t count = 0;
+  Catalog kept;
+};
+
+// The groups and the entries found, from a clean file, through two quick
+// passes (the groups come after the entries in the file, and the words may
+// be in a group's name): only what was found is ever copied. False when the
+// file is not clean; `found` then holds nothing useful.
+bool findInCleanFile(System& system, const std::string& path, const FieldSet& fields,
+                     const std::vector<std::string>& words, Found& found) {
+  Catalog& kept = found.kept;
+  CatalogScanHandlers groupsOnly;
+  groupsOnly.onGroup = [&](const GroupRecordView& view) {
+    CatalogGroup& group = kept.groups.insertAfterCursor();
+    group.groupId = view.groupId;
+    group.name = view.name;
+  };
+  if (!scanCleanCatalogFile(system, path, groupsOnly)) return false;
+  EntryMatcher matcher(kept, fields, words);
+  CatalogScanHandlers entries;
+  entries.onEntry = [&](const EntryRecordView& view) {
+    if (!matcher.matches(view)) return;
+    ++found.count;
+    if (found.keepEntries) keepEntry(kept, view);
+  };
+  return scanCleanCatalogFile(system, path, entries);
+}
 
 int runFind(const CommandArgs& args, CliEnvironment& environment) {
   FieldSet fields{};
@@ -120,21 +180,32 @@ int runFind(const CommandArgs& args, CliEnvironment& environment) {
     complain(environment, "find", error);
     return kExitUsage;
   }
-  Catalog catalog;
-  const CatalogReadReport report =
-      loadCatalogToShow(environment, "find", catalogOptionOf(args), catalog);
-  if (report.result != 1) return kExitFailed;
-  EntryMatcher matcher(catalog, fields, args.arguments);
-  std::vector<const CatalogEntry*> found;
-  for (const CatalogEntry& entry : catalog.entries.elements()) {
-    if (matcher.matches(entry)) found.push_back(&entry);
+  const std::string path = catalogOptionOf(args);
+  Found found;
+  found.keepEntries = !args.has("--count");
+  bool clean = findInCleanFile(environment.system, path, fields, args.arguments, found);
+  Catalog& catalog = found.kept;
+  std::vector<const CatalogEntry*> shown;
+  if (clean) {
+    for (const CatalogEntry& entry : catalog.entries.elements()) shown.push_back(&entry);
+  } else {
+    // Any other file is read as the program reads it, with the same reports.
+    catalog = Catalog();
+    const CatalogReadReport report = readCatalogToShow(environment, "find", path, catalog);
+    if (report.result != 1) return kExitFailed;
+    clean = report.clean();
+    EntryMatcher matcher(catalog, fields, args.arguments);
+    for (const CatalogEntry& entry : catalog.entries.elements()) {
+      if (matcher.matches(viewOf(entry))) shown.push_back(&entry);
+    }
+    found.count = shown.size();
   }
   if (args.has("--count")) {
-    say(environment.out, std::to_string(found.size()) + "\n");
-  } else if (!found.empty()) {
-    say(environment.out, entryTableText(catalog, found, args.has("--long")));
+    say(environment.out, std::to_string(found.count) + "\n");
+  } else if (!shown.empty()) {
+    say(environment.out, entryTableText(catalog, inNameOrder(shown), args.has("--long")));
   }
-  return found.empty() || !report.clean() ? kExitFailed : kExitOk;
+  return found.count == 0 || !clean ? kExitFailed : kExitOk;
 }
 
 }  // namespace

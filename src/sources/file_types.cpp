@@ -56,14 +56,21 @@ bool listsExtension(const FileType& type, const std::string& extension) {
 }  // namespace
 
 std::string lowerCaseAnsi(const std::string& text) {
-  std::string lower = text;
-  for (char& c : lower) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE)) {
-      c = static_cast<char>(byte + 0x20);
-    }
-  }
+  std::string lower(text.size(), '\0');
+  lowerCaseAnsiInto(text, lower.data());
   return lower;
+}
+
+void lowerCaseAnsiInto(std::string_view text, char* out) {
+  for (size_t k = 0; k < text.size(); ++k) {
+    const auto byte = static_cast<unsigned char>(text[k]);
+    // Both ranges are tested by unsigned differences, which the compiler
+    // turns into vector code; each range's bytes get 0x20 added (bit 5 is
+    // clear in both).
+    const bool raise = static_cast<unsigned char>(byte - 'A') < 26 ||
+                       static_cast<unsigned char>(byte - 0xC0) < 0x1F;
+    out[k] = static_cast<char>(byte | (raise << 5));
+  }
 }
 
 TypeCode classifyByExtension(const std::string& fullPath) {

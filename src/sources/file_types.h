@@ -2,6 +2,7 @@
 // The table of recognised source file kinds: classification by extension,
 // display names, and the filter of the file-open dialog.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalog/catalog.h"  // TypeCode
@@ -10,6 +11,9 @@ namespace qk {
 
 // Raises A-Z and the bytes 0xC0 to 0xDE by 0x20; every other byte stays.
 std::string lowerCaseAnsi(const std::string& text);
+// The same into `out`, which has room for text.size() bytes; one pass
+// without branches, for many or long texts.
+void lowerCaseAnsiInto(std::string_view text, char* out);
 
 // The TypeCode of a full path by its extension: 1 to 17, or 0.
 TypeCode classifyByExtension(const std::string& fullPath);

@@ -78,6 +78,33 @@ TEST_F(FindCommand, ShowsTheFoundEntriesAsListDoes) {
                             "7  M\xFCller          sagt \"hallo\", zweizeilig Ende\n"));
 }
 
+// A file the quick pass leaves alone is read as the program reads it: a NUL
+// byte in a text is dropped (cleanly), a cut file shows what was read.
+TEST_F(FindCommand, ReadsOtherFilesAsTheProgramDoes) {
+  writeShownCatalog(*system_, path("k.ksf"));
+  std::string bytes = readBytes(path("k.ksf"));
+  const size_t hallo = bytes.find("hallo");
+  ASSERT_NE(hallo, std::string::npos);
+  std::string withNul = bytes;
+  withNul.insert(hallo + 3, 1, '\0');
+  // The description's length grows by one; the check value counts the text
+  // as the reader keeps it, without the NUL, and stays.
+  const size_t description = hallo - 10;  // "sagt \"" before it, and its length before that
+  withNul[description] = static_cast<char>(withNul[description] + 1);
+  writeBytes(path("nul.ksf"), withNul);
+  Catalog read;
+  ASSERT_TRUE(readCatalogFile(*system_, read, path("nul.ksf")).clean());
+  const QkResult nul = qk({"find", "-c", path("nul.ksf"), "hallo"});
+  EXPECT_EQ(nul.status, kExitOk) << nul.err;
+  EXPECT_EQ(namesShown(nul.out), std::vector<std::string>{"Alpha neu.c"});
+
+  writeBytes(path("cut.ksf"), bytes.substr(0, bytes.size() - 3));
+  const QkResult cut = qk({"find", "-c", path("cut.ksf"), "hallo"});
+  EXPECT_EQ(cut.status, kExitFailed);
+  EXPECT_EQ(namesShown(cut.out), std::vector<std::string>{"Alpha neu.c"});
+  EXPECT_NE(cut.err.find("mitten in einem Datensatz"), std::string::npos) << cut.err;
+}
+
 TEST_F(FindCommand, RefusesAnUnknownFieldAndFailsWithoutACatalog) {
   writeShownCatalog(*system_, path("k.ksf"));
   const QkResult unknown = qk({"find", "-c", path("k.ksf"), "--in", "name,gruppe", "x"});

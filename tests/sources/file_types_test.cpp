@@ -15,6 +15,22 @@ TEST(LowerCaseAnsi, RaisesOnlyAsciiCapitalsAndTheLatinCapitalRange) {
   EXPECT_EQ(lowerCaseAnsi("\xBF\xDF\xE4\xFF"), "\xBF\xDF\xE4\xFF");
 }
 
+// Every byte against the rule written plainly, into a buffer whose bytes
+// around the text stay as they were.
+TEST(LowerCaseAnsi, LowerCasesEveryByteIntoABufferByThePlainRule) {
+  std::string all;
+  std::string expected = "<";
+  for (int byte = 0; byte < 256; ++byte) {
+    all += static_cast<char>(byte);
+    const bool capital = (byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE);
+    expected += static_cast<char>(capital ? byte + 0x20 : byte);
+  }
+  expected += ">";
+  std::string out = "<" + std::string(256, '?') + ">";
+  lowerCaseAnsiInto(all, out.data() + 1);
+  EXPECT_EQ(out, expected);
+}
+
 TEST(ClassifyByExtension, FollowsTheTableAfterLowerCasing) {
   const std::vector<std::pair<std::string, TypeCode>> cases = {
       {"C:\\Quellen\\Haupt.PB", 1},
