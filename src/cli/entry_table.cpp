@@ -20,12 +20,15 @@ constexpr std::array<size_t, kColumnCount> kWidestCell = {40, 60, 0, 0, 0, 20, 2
 constexpr char kEllipsis = '\x85';  // one character in the code page
 
 // A cell on one line: each run of line breaks and other control bytes
-// becomes one blank.
-std::string cellText(const std::string& text) {
+// becomes one blank. Unless `width` is 0, a cell longer than it is cut to it
+// and ends with an ellipsis; only so much of the text is looked at.
+std::string cellText(const std::string& text, size_t width) {
+  const size_t limit = width == 0 ? text.size() : width + 1;
   std::string cell;
-  cell.reserve(text.size());
+  cell.reserve(std::min(text.size(), limit));
   bool inControlRun = false;
-  for (char c : text) {
+  for (size_t k = 0; k < text.size() && cell.size() < limit; ++k) {
+    const char c = text[k];
     const bool control = static_cast<unsigned char>(c) < 0x20;
     if (!control) {
       cell += c;
@@ -34,13 +37,11 @@ std::string cellText(const std::string& text) {
     }
     inControlRun = control;
   }
+  if (width != 0 && cell.size() > width) {
+    cell.resize(width - 1);
+    cell += kEllipsis;
+  }
   return cell;
-}
-
-void cutToWidth(std::string& cell, size_t width) {
-  if (width == 0 || cell.size() <= width) return;
-  cell.resize(width - 1);
-  cell += kEllipsis;
 }
 
 std::map<int32_t, std::string> groupNames(const Catalog& catalog) {
@@ -52,19 +53,16 @@ std::map<int32_t, std::string> groupNames(const Catalog& catalog) {
 
 Row rowOf(const CatalogEntry& entry, const std::map<int32_t, std::string>& groups,
           bool wholeTexts) {
+  auto width = [&](Column column) { return wholeTexts ? 0 : kWidestCell[column]; };
   auto group = groups.find(entry.groupId);
-  Row row = {cellText(entry.name),
-             cellText(entry.location),
-             typeDisplayName(entry.typeCode),
-             formatDate(kDateMask, entry.modified),
-             std::to_string(entry.lineCount),
-             cellText(entry.author),
-             group == groups.end() ? std::string() : cellText(group->second),
-             cellText(entry.description)};
-  if (!wholeTexts) {
-    for (int column = 0; column < kColumnCount; ++column) cutToWidth(row[column], kWidestCell[column]);
-  }
-  return row;
+  return {cellText(entry.name, width(kName)),
+          cellText(entry.location, width(kLocation)),
+          typeDisplayName(entry.typeCode),
+          formatDate(kDateMask, entry.modified),
+          std::to_string(entry.lineCount),
+          cellText(entry.author, width(kAuthor)),
+          group == groups.end() ? std::string() : cellText(group->second, width(kGroup)),
+          cellText(entry.description, width(kDescription))};
 }
 
 // Every byte is one character in the code page, so widths are byte counts.
