@@ -10,9 +10,6 @@ const char kCatalogMessageTitle[] = "Fehler";
 
 namespace {
 
-constexpr int32_t kEntryRecord = 1;
-constexpr int32_t kGroupRecord = 2;
-constexpr int32_t kEntryCheckBase = 20;
 constexpr int32_t kGroupCheckBase = 4;
 constexpr size_t kWriteChunk = 1 << 20;
 

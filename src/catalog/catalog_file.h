@@ -11,6 +11,9 @@
 namespace qk {
 
 constexpr int32_t kCatalogMagic = 1990;
+constexpr int32_t kEntryRecord = 1;      // record types
+constexpr int32_t kGroupRecord = 2;
+constexpr int32_t kEntryCheckBase = 20;  // an entry's check value: its texts' lengths plus this
 constexpr int32_t kMaxStoredTextRead = 65537;  // the reader takes no more of one text
 extern const char kAutosaveFileName[];          // "autosave.ksf"
 

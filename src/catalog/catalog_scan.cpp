@@ -9,9 +9,6 @@ namespace qk {
 
 namespace {
 
-constexpr int32_t kEntryRecord = 1;
-constexpr int32_t kGroupRecord = 2;
-constexpr int32_t kEntryCheckBase = 20;
 constexpr size_t kBufferSize = 1 << 20;
 
 // The file's bytes through a buffer that keeps the current record whole.
@@ -136,6 +133,18 @@ bool scanGroup(RecordBuffer& buffer, const CatalogScanHandlers& handlers) {
 }
 
 }  // namespace
+
+void copyEntryFields(const EntryRecordView& view, CatalogEntry& entry) {
+  entry.typeCode = view.typeCode;
+  entry.modified = view.modified;
+  entry.lineCount = view.lineCount;
+  entry.groupId = view.groupId;
+  entry.entryIndex = view.entryIndex;
+  entry.name = view.name;
+  entry.location = view.location;
+  entry.description = view.description;
+  entry.author = view.author;
+}
 
 bool scanCleanCatalogFile(System& system, const std::string& path,
                           const CatalogScanHandlers& handlers) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalog/catalog.h"
 #include "platform/system.h"
 
 namespace qk {
@@ -27,6 +28,9 @@ struct EntryRecordView {
   std::string_view description;
   std::string_view author;
 };
+
+// The fields of a view copied into `entry`.
+void copyEntryFields(const EntryRecordView& view, CatalogEntry& entry);
 
 struct GroupRecordView {
   int32_t groupId = 0;

@@ -128,19 +128,6 @@ EntryRecordView viewOf(const CatalogEntry& entry) {
           entry.author};
 }
 
-void keepEntry(Catalog& kept, const EntryRecordView& view) {
-  CatalogEntry& entry = kept.entries.insertAfterCursor();
-  entry.typeCode = view.typeCode;
-  entry.modified = view.modified;
-  entry.lineCount = view.lineCount;
-  entry.groupId = view.groupId;
-  entry.entryIndex = view.entryIndex;
-  entry.name = view.name;
-  entry.location = view.location;
-  entry.description = view.description;
-  entry.author = view.author;
-}
-
 // What a search found: how many entries, and those entries with the groups
 // when they are to be shown.
 struct Found {
@@ -168,7 +155,7 @@ bool findInCleanFile(System& system, const std::string& path, const FieldSet& fi
   entries.onEntry = [&](const EntryRecordView& view) {
     if (!matcher.matches(view)) return;
     ++found.count;
-    if (found.keepEntries) keepEntry(kept, view);
+    if (found.keepEntries) copyEntryFields(view, kept.entries.insertAfterCursor());
   };
   return scanCleanCatalogFile(system, path, entries);
 }

@@ -26,16 +26,7 @@ Scanned scan(System& system, const std::string& path) {
   Scanned scanned;
   CatalogScanHandlers handlers;
   handlers.onEntry = [&](const EntryRecordView& view) {
-    CatalogEntry& entry = scanned.catalog.entries.insertAfterCursor();
-    entry.typeCode = view.typeCode;
-    entry.modified = view.modified;
-    entry.lineCount = view.lineCount;
-    entry.groupId = view.groupId;
-    entry.entryIndex = view.entryIndex;
-    entry.name = view.name;
-    entry.location = view.location;
-    entry.description = view.description;
-    entry.author = view.author;
+    copyEntryFields(view, scanned.catalog.entries.insertAfterCursor());
   };
   handlers.onGroup = [&](const GroupRecordView& view) {
     CatalogGroup& group = scanned.catalog.groups.insertAfterCursor();

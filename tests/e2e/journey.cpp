@@ -12,6 +12,12 @@ namespace qk::e2e {
 
 Journey::Journey() { DeleteFileA(settingsFilePath().c_str()); }
 
+void Journey::sourceFile(const std::string& relative, const std::string& bytes) const {
+  const std::string full = file(relative);
+  std::filesystem::create_directories(std::filesystem::path(full).parent_path());
+  test::writeBytes(full, bytes);
+}
+
 std::vector<std::string> Journey::workDirContent() const {
   std::vector<std::string> names;
   for (const auto& item : std::filesystem::directory_iterator(workDir.path())) {

@@ -18,6 +18,8 @@ class Journey : public testing::Test {
   Journey();
 
   std::string file(const std::string& name) const { return workDir.file(name); }
+  // Writes a file below the working directory, creating its folders.
+  void sourceFile(const std::string& relative, const std::string& bytes) const;
   // The names of the working directory's files and folders, sorted.
   std::vector<std::string> workDirContent() const;
   // Writes the catalog with the catalog store.

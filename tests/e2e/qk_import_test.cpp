@@ -20,14 +20,7 @@ struct Row {
 
 void PrintTo(const Row& row, std::ostream* out) { *out << "{" << row.text << ", " << row.level << "}"; }
 
-class QkImport : public Journey {
- protected:
-  void sourceFile(const std::string& relative, const std::string& bytes) {
-    const std::string full = file(relative);
-    std::filesystem::create_directories(std::filesystem::path(full).parent_path());
-    test::writeBytes(full, bytes);
-  }
-};
+using QkImport = Journey;
 
 TEST_F(QkImport, AnImportedTreeOpensWithItsFolders) {
   sourceFile("haupt.c", "int main(void) { return 0; }\r\n");

@@ -16,12 +16,6 @@ constexpr int kEditorButton = 8;
 
 class QkMove : public Journey {
  protected:
-  void sourceFile(const std::string& relative, const std::string& bytes) {
-    const std::string full = file(relative);
-    std::filesystem::create_directories(std::filesystem::path(full).parent_path());
-    test::writeBytes(full, bytes);
-  }
-
   int qk(const std::vector<std::string>& args) {
     auto system = makeSystem();
     std::ostringstream out, err;
