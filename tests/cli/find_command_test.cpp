@@ -91,10 +91,10 @@ TEST_F(FindCommand, ReadsOtherFilesAsTheProgramDoes) {
   // as the reader keeps it, without the NUL, and stays.
   const size_t description = hallo - 10;  // "sagt \"" before it, and its length before that
   withNul[description] = static_cast<char>(withNul[description] + 1);
-  writeBytes(path("nul.ksf"), withNul);
+  writeBytes(path("mit-null.ksf"), withNul);  // not "nul.ksf": Windows reads that as a device
   Catalog read;
-  ASSERT_TRUE(readCatalogFile(*system_, read, path("nul.ksf")).clean());
-  const QkResult nul = qk({"find", "-c", path("nul.ksf"), "hallo"});
+  ASSERT_TRUE(readCatalogFile(*system_, read, path("mit-null.ksf")).clean());
+  const QkResult nul = qk({"find", "-c", path("mit-null.ksf"), "hallo"});
   EXPECT_EQ(nul.status, kExitOk) << nul.err;
   EXPECT_EQ(namesShown(nul.out), std::vector<std::string>{"Alpha neu.c"});
 
