@@ -1,7 +1,8 @@
 // qk find over a catalog of 100,000 entries with realistic descriptions, as
 // whole processes, beside grep -i -c of the same words over qk export --csv
-// of the same catalog (grep in the C locale, which folds only A-Z, as the
-// words here need).
+// of the same catalog (several words: one grep a word, chained), and beside
+// grep printing those lines, for qk find printing its table. grep runs in the
+// C locale, which folds only A-Z, as the words here need.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -88,6 +89,9 @@ class FindFixture {
 
   std::string catalogPath() const { return (root_ / "bench.ksf").string(); }
   std::string csvPath() const { return (root_ / "bench.csv").string(); }
+  // Where every command's output goes: a file, since GNU grep stops at the
+  // first match when its output is /dev/null.
+  std::string outputPath() const { return (root_ / "out.txt").string(); }
 
   static void run(const std::string& command) {
     if (std::system(command.c_str()) == -1) std::abort();
@@ -112,35 +116,54 @@ const std::vector<std::string> kOneWord = {"verbindung"};
 const std::vector<std::string> kThreeWords = {"netzwerk", "FEHLER", "puffer"};
 
 void runCommand(benchmark::State& state, const std::string& command) {
-  FindFixture::run(command);  // once untimed, so the files are in the cache
-  for (auto _ : state) FindFixture::run(command);
+  const std::string toFile = command + " > '" + fixture().outputPath() + "'";
+  FindFixture::run(toFile);  // once untimed, so the files are in the cache
+  for (auto _ : state) FindFixture::run(toFile);
 }
 
 void qkFind(benchmark::State& state, const std::vector<std::string>& words, const char* options) {
   runCommand(state, "'" + std::string(QK_PROGRAM) + "' find " + options + " -c '" +
-                        fixture().catalogPath() + "'" + joined(words) + " > /dev/null");
+                        fixture().catalogPath() + "'" + joined(words));
 }
 
-// One grep per word, chained, the last one counting: the lines holding every word.
-void grepCount(benchmark::State& state, const std::vector<std::string>& words) {
+// One grep per word, chained: the lines holding every word, printed.
+std::string grepLines(const std::vector<std::string>& words) {
   std::string command = "LC_ALL=C grep -i " + words.front() + " '" + fixture().csvPath() + "'";
   for (size_t k = 1; k < words.size(); ++k) command += " | LC_ALL=C grep -i " + words[k];
-  runCommand(state, command + " | LC_ALL=C grep -c . > /dev/null");
+  return command;
+}
+
+// The same, the last one counting (for one word, grep -i -c alone).
+void grepCount(benchmark::State& state, const std::vector<std::string>& words) {
+  if (words.size() == 1) {
+    runCommand(state, "LC_ALL=C grep -i -c " + words.front() + " '" + fixture().csvPath() + "'");
+  } else {
+    runCommand(state, grepLines(words) + " | LC_ALL=C grep -c .");
+  }
+}
+
+// The lines themselves, the baseline for printing the table.
+void grepPrint(benchmark::State& state, const std::vector<std::string>& words) {
+  runCommand(state, grepLines(words));
 }
 
 void BM_QkFindTable_OneWord(benchmark::State& state) { qkFind(state, kOneWord, ""); }
 void BM_QkFindCount_OneWord(benchmark::State& state) { qkFind(state, kOneWord, "--count"); }
 void BM_GrepCount_OneWord(benchmark::State& state) { grepCount(state, kOneWord); }
+void BM_GrepLines_OneWord(benchmark::State& state) { grepPrint(state, kOneWord); }
 void BM_QkFindTable_ThreeWords(benchmark::State& state) { qkFind(state, kThreeWords, ""); }
 void BM_QkFindCount_ThreeWords(benchmark::State& state) { qkFind(state, kThreeWords, "--count"); }
 void BM_GrepCount_ThreeWords(benchmark::State& state) { grepCount(state, kThreeWords); }
+void BM_GrepLines_ThreeWords(benchmark::State& state) { grepPrint(state, kThreeWords); }
 
 BENCHMARK(BM_QkFindTable_OneWord)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_QkFindCount_OneWord)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_GrepCount_OneWord)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_GrepLines_OneWord)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_QkFindTable_ThreeWords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_QkFindCount_ThreeWords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_GrepCount_ThreeWords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_GrepLines_ThreeWords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace
 

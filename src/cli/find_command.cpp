@@ -2,6 +2,7 @@
 // case, as qk list shows them.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 #include <utility>
 #include <ostream>
@@ -48,6 +49,51 @@ bool fieldsToSearch(const CommandArgs& args, FieldSet& fields, std::string& erro
   return true;
 }
 
+// Looks for one word in a text by its least common letter: memchr jumps to
+// each place of that letter, and only there is the whole word compared. A
+// search by the first letter would stop at every "e" or "n" of a German text.
+class WordSearch {
+ public:
+  explicit WordSearch(std::string word) : word_(std::move(word)), rare_(rarestPosition(word_)) {}
+
+  bool isIn(std::string_view text) const {
+    if (word_.empty()) return true;
+    if (text.size() < word_.size()) return false;
+    const char rare = word_[rare_];
+    const char* from = text.data() + rare_;
+    // The last place the rare letter can have with the whole word in the text.
+    const char* last = text.data() + text.size() - (word_.size() - rare_);
+    while (from <= last) {
+      const void* hit = std::memchr(from, rare, static_cast<size_t>(last - from) + 1);
+      if (hit == nullptr) return false;
+      const char* place = static_cast<const char*>(hit);
+      if (std::memcmp(place - rare_, word_.data(), word_.size()) == 0) return true;
+      from = place + 1;
+    }
+    return false;
+  }
+
+ private:
+  // How common a lower-case byte is in German and English text: the blank
+  // most, then the letters by frequency; digits, signs and umlauts least.
+  static int commonness(char c) {
+    static constexpr char kByFrequency[] = " enisratdhulcgmobwfkzpvjyxq";
+    const char* found = std::strchr(kByFrequency, c);
+    return c != '\0' && found != nullptr ? static_cast<int>(sizeof kByFrequency - (found - kByFrequency))
+                                         : 0;
+  }
+  static size_t rarestPosition(const std::string& word) {
+    size_t rarest = 0;
+    for (size_t k = 1; k < word.size(); ++k) {
+      if (commonness(word[k]) <= commonness(word[rarest])) rarest = k;
+    }
+    return rarest;
+  }
+
+  std::string word_;
+  size_t rare_;
+};
+
 class EntryMatcher {
  public:
   // `groups` holds the catalog's groups; the first group with an id names it,
@@ -55,7 +101,7 @@ class EntryMatcher {
   EntryMatcher(const Catalog& groups, const FieldSet& fields,
                const std::vector<std::string>& words)
       : fields_(fields) {
-    for (const std::string& word : words) words_.push_back(lowerCaseAnsi(word));
+    for (const std::string& word : words) words_.emplace_back(lowerCaseAnsi(word));
     for (const CatalogGroup& group : groups.groups.elements())
       groupNames_.emplace(group.groupId, group.name);
   }
@@ -76,8 +122,8 @@ class EntryMatcher {
       if (group != groupNames_.end()) addField(group->second);
     }
     const std::string_view haystack(haystack_.data(), used_);
-    for (const std::string& word : words_) {
-      if (haystack.find(word) == std::string_view::npos) return false;
+    for (const WordSearch& word : words_) {
+      if (!word.isIn(haystack)) return false;
     }
     return true;
   }
@@ -93,7 +139,7 @@ class EntryMatcher {
   }
 
   FieldSet fields_;
-  std::vector<std::string> words_;
+  std::vector<WordSearch> words_;
   std::map<int32_t, std::string> groupNames_;
   std::string haystack_;
   size_t used_ = 0;

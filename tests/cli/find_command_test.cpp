@@ -44,6 +44,9 @@ TEST_F(FindCommand, FindsEntriesHoldingEveryWordInTheChosenFields) {
       {{}, {"max", "SPIELE"}, {"zeta.pb"}},  // words in different fields
       {{}, {"max", "werkzeuge"}, {}},
       {{}, {"pbmax"}, {}},  // never across two fields
+      {{}, {"ZETA.PB"}, {"zeta.pb"}},  // a whole field
+      {{}, {"ende"}, {"Alpha neu.c"}},  // at the very end of a text
+      {{}, {std::string(300, 'e')}, {}},  // longer than every text
       {{"--in", "name"}, {"alpha"}, {"Alpha neu.c"}},
       {{"--in", "desc"}, {"alpha"}, {}},
       {{"--in", "location"}, {"lib"}, {"Alpha neu.c"}},
