@@ -24,14 +24,16 @@ constexpr char kEllipsis = '\x85';  // one character in the code page
 // and ends with an ellipsis; only so much of the text is looked at.
 std::string cellText(const std::string& text, size_t width) {
   const size_t limit = width == 0 ? text.size() : width + 1;
+  const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20; };
+  // Most texts have no control byte where it matters: taken as they are.
   std::string cell;
-  cell.reserve(std::min(text.size(), limit));
+  const auto shown = static_cast<long>(std::min(text.size(), limit));
+  if (std::none_of(text.begin(), text.begin() + shown, isControl)) cell.assign(text, 0, shown);
   bool inControlRun = false;
-  for (size_t k = 0; k < text.size() && cell.size() < limit; ++k) {
-    const char c = text[k];
-    const bool control = static_cast<unsigned char>(c) < 0x20;
+  for (size_t k = cell.size(); k < text.size() && cell.size() < limit; ++k) {
+    const bool control = isControl(text[k]);
     if (!control) {
-      cell += c;
+      cell += text[k];
     } else if (!inControlRun) {
       cell += ' ';
     }

@@ -79,7 +79,13 @@ bool decodeUtf8(const std::string& text, size_t& position, char32_t& c) {
 std::string ansiToUtf8(const std::string& ansi) {
   std::string out;
   out.reserve(ansi.size());
-  for (char byte : ansi) appendUtf8(out, characterOf(static_cast<unsigned char>(byte)));
+  for (char byte : ansi) {
+    if (static_cast<unsigned char>(byte) < 0x80) {
+      out += byte;  // the same in both
+    } else {
+      appendUtf8(out, characterOf(static_cast<unsigned char>(byte)));
+    }
+  }
   return out;
 }
 

@@ -1,6 +1,7 @@
 #include "sources/file_facts.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -134,14 +135,21 @@ bool tokenAt(const std::string& mask, size_t position, const std::string& token)
 
 // The text of the first token that follows the "%" at `position`, with the
 // token's length; a length of 0 when none follows.
-std::pair<std::string, size_t> expandToken(const std::string& mask, size_t position,
-                                           const DateFields& fields) {
-  const std::pair<std::string, std::string> tokens[] = {
+using DateTokens = std::array<std::pair<std::string, std::string>, 7>;
+
+// Every token of the mask language with its text for one date, made once per
+// date (a mask names several tokens).
+DateTokens dateTokens(const DateFields& fields) {
+  return {{
       {"yyyy", std::to_string(fields.year)}, {"yy", twoDigits(fields.year % 100)},
       {"mm", twoDigits(fields.month)},       {"dd", twoDigits(fields.day)},
       {"hh", twoDigits(fields.hour)},        {"ii", twoDigits(fields.minute)},
       {"ss", twoDigits(fields.second)},
-  };
+  }};
+}
+
+std::pair<std::string, size_t> expandToken(const std::string& mask, size_t position,
+                                           const DateTokens& tokens) {
   for (const auto& [token, text] : tokens) {
     if (tokenAt(mask, position, token)) return {text, token.size()};
   }
@@ -170,14 +178,14 @@ int64_t dateFromFields(int year, int month, int day, int hour, int minute, int s
 }
 
 std::string formatDate(const std::string& mask, int32_t date) {
-  const DateFields fields = fieldsFromDate(date);
+  const DateTokens tokens = dateTokens(fieldsFromDate(date));
   std::string text;
   for (size_t i = 0; i < mask.size(); ++i) {
     if (mask[i] != '%') {
       text += mask[i];
       continue;
     }
-    const auto [expansion, tokenLength] = expandToken(mask, i + 1, fields);
+    const auto [expansion, tokenLength] = expandToken(mask, i + 1, tokens);
     if (tokenLength == 0) {
       text += '%';
       continue;
