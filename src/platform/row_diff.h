@@ -1,0 +1,38 @@
+#pragma once
+// Plans how to turn the rows a view shows into the rows it should show with
+// few changes: which rows stay (possibly with a new text or image), which go
+// and which are new. Rows form a tree given by their parents and are listed
+// depth first, parents before their children; a list is a tree of top-level
+// rows. A row that stays keeps its parent: its parent stays too and becomes
+// the parent of its new row, so the plan can be carried out with removals of
+// whole subtrees and insertions under rows that exist.
+//
+// The work grows with the length of the rows only through one scan of the
+// rows both views have in common at the start and at the end, and otherwise
+// with the number of changed rows times the length of the changed stretch.
+#include <string_view>
+#include <vector>
+
+namespace qk {
+
+struct PlanRow {
+  std::string_view text;
+  int image = 0;
+  int parent = -1;  // the row of its parent, -1 for a top-level row
+};
+
+struct RowPlan {
+  // More rows would change than the limit allows; the view is better cleared
+  // and filled again. The vectors are then empty.
+  bool refill = false;
+  std::vector<int> beforeOfAfter;  // by new row: the old row it keeps, -1 for a new one
+  std::vector<int> afterOfBefore;  // by old row: the new row it becomes, -1 when it goes
+  int removed = 0;                 // old rows that go
+  int inserted = 0;                // new rows
+};
+
+// `maxChanges` bounds the removed plus inserted rows the plan may hold.
+RowPlan planRowChanges(const std::vector<PlanRow>& before, const std::vector<PlanRow>& after,
+                       int maxChanges);
+
+}  // namespace qk
