@@ -1,134 +1,121 @@
 #include "platform/row_diff.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace qk {
 namespace {
 
-std::vector<int> levelsOf(const std::vector<PlanRow>& rows) {
-  std::vector<int> levels(rows.size(), 0);
+// The children of every row, by parent row + 1 (slot 0: the top-level rows).
+std::vector<std::vector<int>> childrenOf(const std::vector<PlanRow>& rows) {
+  std::vector<std::vector<int>> children(rows.size() + 1);
   for (size_t row = 0; row < rows.size(); ++row)
-    if (rows[row].parent >= 0) levels[row] = levels[static_cast<size_t>(rows[row].parent)] + 1;
-  return levels;
+    children[static_cast<size_t>(rows[row].parent + 1)].push_back(static_cast<int>(row));
+  return children;
 }
 
-class Comparison {
- public:
-  Comparison(const std::vector<PlanRow>& before, const std::vector<PlanRow>& after)
-      : before_(before), after_(after), beforeLevels_(levelsOf(before)), afterLevels_(levelsOf(after)) {}
+bool sameRow(const PlanRow& a, const PlanRow& b) { return a.image == b.image && a.text == b.text; }
 
-  bool same(int b, int a) const {
-    const PlanRow& old = before_[static_cast<size_t>(b)];
-    const PlanRow& now = after_[static_cast<size_t>(a)];
-    return beforeLevels_[static_cast<size_t>(b)] == afterLevels_[static_cast<size_t>(a)] &&
-           old.image == now.image && old.text == now.text;
+// Matches two sibling lists: the rows both have at the start and the end,
+// and in between the k-th row of a text in the new list with the k-th row
+// of that text in the old one, keeping the run of such pairs in order in
+// both lists that keeps the most rows. Pairs (old, new) in order.
+class SiblingMatcher {
+ public:
+  SiblingMatcher(const std::vector<PlanRow>& before, const std::vector<PlanRow>& after)
+      : before_(before), after_(after), subtreeSize_(before.size(), 1) {
+    for (size_t row = before.size(); row-- > 0;)
+      if (before[row].parent >= 0) subtreeSize_[static_cast<size_t>(before[row].parent)] += subtreeSize_[row];
   }
-  int beforeLevel(int b) const { return beforeLevels_[static_cast<size_t>(b)]; }
-  int afterLevel(int a) const { return afterLevels_[static_cast<size_t>(a)]; }
+
+  void match(const std::vector<int>& old, const std::vector<int>& now,
+             std::vector<std::pair<int, int>>& pairs) {
+    pairs.clear();
+    const size_t oldCount = old.size();
+    const size_t newCount = now.size();
+    size_t prefix = 0;
+    while (prefix < oldCount && prefix < newCount && same(old[prefix], now[prefix])) ++prefix;
+    size_t suffix = 0;
+    while (suffix < oldCount - prefix && suffix < newCount - prefix &&
+           same(old[oldCount - 1 - suffix], now[newCount - 1 - suffix]))
+      ++suffix;
+    for (size_t k = 0; k < prefix; ++k) pairs.emplace_back(old[k], now[k]);
+    matchMiddle(old, now, prefix, oldCount - suffix, newCount - suffix, pairs);
+    for (size_t k = suffix; k > 0; --k) pairs.emplace_back(old[oldCount - k], now[newCount - k]);
+  }
 
  private:
+  bool same(int b, int a) const {
+    return sameRow(before_[static_cast<size_t>(b)], after_[static_cast<size_t>(a)]);
+  }
+
+  void matchMiddle(const std::vector<int>& old, const std::vector<int>& now, size_t from,
+                   size_t oldEnd, size_t newEnd, std::vector<std::pair<int, int>>& pairs) {
+    if (from >= oldEnd || from >= newEnd) return;
+    std::unordered_map<std::string_view, std::vector<size_t>> oldByText;
+    for (size_t k = from; k < oldEnd; ++k)
+      oldByText[before_[static_cast<size_t>(old[k])].text].push_back(k);
+    std::unordered_map<std::string_view, size_t> seen;
+    std::vector<std::pair<size_t, size_t>> candidates;  // (old position, new position), by new
+    for (size_t k = from; k < newEnd; ++k) {
+      const std::string_view text = after_[static_cast<size_t>(now[k])].text;
+      auto found = oldByText.find(text);
+      if (found == oldByText.end()) continue;
+      const size_t occurrence = seen[text]++;
+      if (occurrence < found->second.size() && same(old[found->second[occurrence]], now[k]))
+        candidates.emplace_back(found->second[occurrence], k);
+    }
+    // The run of candidates rising in old positions too that keeps the most
+    // rows (each counts with its subtree), by a Fenwick tree over old
+    // positions that holds the best run ending at or before each.
+    const size_t span = oldEnd - from;
+    std::vector<std::pair<long, long>> best(span + 1, {0, -1});  // (rows kept, candidate)
+    std::vector<long> kept(candidates.size(), 0);
+    std::vector<long> previous(candidates.size(), -1);
+    std::pair<long, long> overall{0, -1};
+    for (size_t c = 0; c < candidates.size(); ++c) {
+      std::pair<long, long> before{0, -1};
+      for (size_t i = candidates[c].first - from; i > 0; i -= i & (~i + 1))
+        before = std::max(before, best[i]);
+      kept[c] = before.first + subtreeSize_[static_cast<size_t>(old[candidates[c].first])];
+      previous[c] = before.second;
+      const std::pair<long, long> here{kept[c], static_cast<long>(c)};
+      for (size_t i = candidates[c].first - from + 1; i <= span; i += i & (~i + 1))
+        best[i] = std::max(best[i], here);
+      overall = std::max(overall, here);
+    }
+    std::vector<std::pair<int, int>> chosen;
+    for (long c = overall.second; c >= 0; c = previous[static_cast<size_t>(c)])
+      chosen.emplace_back(old[candidates[static_cast<size_t>(c)].first], now[candidates[static_cast<size_t>(c)].second]);
+    pairs.insert(pairs.end(), chosen.rbegin(), chosen.rend());
+  }
+
   const std::vector<PlanRow>& before_;
   const std::vector<PlanRow>& after_;
-  std::vector<int> beforeLevels_;
-  std::vector<int> afterLevels_;
+  std::vector<long> subtreeSize_;  // by old row
 };
 
-// The longest common subsequence of before[from, beforeEnd) and
-// after[from, afterEnd) by Myers' greedy walk over the edit graph, as pairs
-// (before row, after row) in order. False when it needs more than
-// `maxEdits` removals and insertions. The furthest points of every round
-// are kept to walk back the path, so memory grows with the square of the
-// edits.
-bool matchMiddle(const Comparison& rows, int from, int beforeEnd, int afterEnd, int maxEdits,
-                 std::vector<std::pair<int, int>>& matches) {
-  const int n = beforeEnd - from;
-  const int m = afterEnd - from;
-  const int limit = std::min(n + m, maxEdits);
-  std::vector<int> furthest(static_cast<size_t>(2 * limit + 3), 0);
-  const int offset = limit + 1;
-  std::vector<std::vector<int>> rounds;  // round d: furthest x for k = -d .. d
-  int edits = -1;
-  for (int d = 0; d <= limit && edits < 0; ++d) {
-    for (int k = -d; k <= d; k += 2) {
-      int x = (k == -d || (k != d && furthest[static_cast<size_t>(offset + k - 1)] <
-                                         furthest[static_cast<size_t>(offset + k + 1)]))
-                  ? furthest[static_cast<size_t>(offset + k + 1)]
-                  : furthest[static_cast<size_t>(offset + k - 1)] + 1;
-      int y = x - k;
-      while (x < n && y < m && rows.same(from + x, from + y)) ++x, ++y;
-      furthest[static_cast<size_t>(offset + k)] = x;
-      if (x >= n && y >= m) edits = d;
-    }
-    rounds.emplace_back(furthest.begin() + (offset - d), furthest.begin() + (offset + d + 1));
+// Between two kept siblings, rows that went and rows that came are taken
+// pairwise as one row whose text or image changed.
+void pairGaps(const std::vector<int>& old, const std::vector<int>& now,
+              std::vector<std::pair<int, int>>& pairs) {
+  std::vector<std::pair<int, int>> all;
+  size_t b = 0;
+  size_t a = 0;
+  auto positionOf = [](const std::vector<int>& list, size_t from, int row) {
+    while (list[from] != row) ++from;
+    return from;
+  };
+  for (size_t next = 0; next <= pairs.size(); ++next) {
+    const size_t oldGapEnd = next < pairs.size() ? positionOf(old, b, pairs[next].first) : old.size();
+    const size_t newGapEnd = next < pairs.size() ? positionOf(now, a, pairs[next].second) : now.size();
+    for (; b < oldGapEnd && a < newGapEnd; ++b, ++a) all.emplace_back(old[b], now[a]);
+    if (next < pairs.size()) all.push_back(pairs[next]);
+    b = oldGapEnd + 1;
+    a = newGapEnd + 1;
   }
-  if (edits < 0) return false;
-  std::vector<std::pair<int, int>> backwards;
-  int x = n;
-  int y = m;
-  for (int d = edits; d > 0; --d) {
-    const std::vector<int>& previous = rounds[static_cast<size_t>(d - 1)];
-    auto at = [&](int k) { return previous[static_cast<size_t>(k + d - 1)]; };
-    const int k = x - y;
-    const int previousK = (k == -d || (k != d && at(k - 1) < at(k + 1))) ? k + 1 : k - 1;
-    const int previousX = at(previousK);
-    const int previousY = previousX - previousK;
-    // The snake after the edit that left (previousX, previousY).
-    const int snakeStartX = previousK == k + 1 ? previousX : previousX + 1;
-    while (x > snakeStartX) {
-      --x, --y;
-      backwards.emplace_back(from + x, from + y);
-    }
-    x = previousX;
-    y = previousY;
-  }
-  while (x > 0 && y > 0) {
-    --x, --y;
-    backwards.emplace_back(from + x, from + y);
-  }
-  matches.insert(matches.end(), backwards.rbegin(), backwards.rend());
-  return true;
-}
-
-// Between two kept rows, rows that went and rows that came at the same level
-// are taken as one row whose text or image changed.
-void pairChangedRows(const Comparison& rows, int beforeCount, int afterCount,
-                     std::vector<int>& beforeOfAfter, const std::vector<std::pair<int, int>>& matches) {
-  int b = 0;
-  int a = 0;
-  for (size_t next = 0; next <= matches.size(); ++next) {
-    const int beforeGapEnd = next < matches.size() ? matches[next].first : beforeCount;
-    const int afterGapEnd = next < matches.size() ? matches[next].second : afterCount;
-    while (b < beforeGapEnd && a < afterGapEnd) {
-      if (rows.beforeLevel(b) == rows.afterLevel(a)) {
-        beforeOfAfter[static_cast<size_t>(a)] = b;
-        ++b, ++a;
-      } else if (rows.beforeLevel(b) > rows.afterLevel(a)) {
-        ++b;
-      } else {
-        ++a;
-      }
-    }
-    b = beforeGapEnd + 1;
-    a = afterGapEnd + 1;
-  }
-}
-
-// A kept row must keep its parent: parents come first, so one pass in row
-// order also drops the rows below a parent that was dropped.
-void dropRowsThatChangeParent(const std::vector<PlanRow>& before, const std::vector<PlanRow>& after,
-                              std::vector<int>& beforeOfAfter) {
-  for (size_t a = 0; a < after.size(); ++a) {
-    const int b = beforeOfAfter[a];
-    if (b < 0) continue;
-    const int afterParent = after[a].parent;
-    const int beforeParent = before[static_cast<size_t>(b)].parent;
-    const bool sameParent = afterParent < 0
-                                ? beforeParent < 0
-                                : beforeParent >= 0 &&
-                                      beforeOfAfter[static_cast<size_t>(afterParent)] == beforeParent;
-    if (!sameParent) beforeOfAfter[a] = -1;
-  }
+  pairs = std::move(all);
 }
 
 }  // namespace
@@ -136,38 +123,31 @@ void dropRowsThatChangeParent(const std::vector<PlanRow>& before, const std::vec
 RowPlan planRowChanges(const std::vector<PlanRow>& before, const std::vector<PlanRow>& after,
                        int maxChanges) {
   RowPlan plan;
-  const Comparison rows(before, after);
-  const int beforeCount = static_cast<int>(before.size());
-  const int afterCount = static_cast<int>(after.size());
-  int prefix = 0;
-  while (prefix < beforeCount && prefix < afterCount && rows.same(prefix, prefix)) ++prefix;
-  int suffix = 0;
-  while (suffix < beforeCount - prefix && suffix < afterCount - prefix &&
-         rows.same(beforeCount - 1 - suffix, afterCount - 1 - suffix))
-    ++suffix;
-
-  std::vector<std::pair<int, int>> matches;
-  matches.reserve(static_cast<size_t>(std::min(beforeCount, afterCount)));
-  for (int row = 0; row < prefix; ++row) matches.emplace_back(row, row);
-  if (!matchMiddle(rows, prefix, beforeCount - suffix, afterCount - suffix, maxChanges, matches)) {
-    plan.refill = true;
-    return plan;
+  const std::vector<std::vector<int>> oldChildren = childrenOf(before);
+  const std::vector<std::vector<int>> newChildren = childrenOf(after);
+  plan.beforeOfAfter.assign(after.size(), -1);
+  SiblingMatcher matcher(before, after);
+  std::vector<std::pair<int, int>> parents{{-1, -1}};
+  std::vector<std::pair<int, int>> pairs;
+  while (!parents.empty()) {
+    const auto [oldParent, newParent] = parents.back();
+    parents.pop_back();
+    const std::vector<int>& old = oldChildren[static_cast<size_t>(oldParent + 1)];
+    const std::vector<int>& now = newChildren[static_cast<size_t>(newParent + 1)];
+    matcher.match(old, now, pairs);
+    pairGaps(old, now, pairs);
+    for (const auto& pair : pairs) {
+      plan.beforeOfAfter[static_cast<size_t>(pair.second)] = pair.first;
+      parents.push_back(pair);
+    }
   }
-  for (int row = suffix; row > 0; --row)
-    matches.emplace_back(beforeCount - row, afterCount - row);
-
-  plan.beforeOfAfter.assign(static_cast<size_t>(afterCount), -1);
-  for (const auto& match : matches) plan.beforeOfAfter[static_cast<size_t>(match.second)] = match.first;
-  pairChangedRows(rows, beforeCount, afterCount, plan.beforeOfAfter, matches);
-  dropRowsThatChangeParent(before, after, plan.beforeOfAfter);
-
-  plan.afterOfBefore.assign(static_cast<size_t>(beforeCount), -1);
-  for (int a = 0; a < afterCount; ++a) {
-    const int b = plan.beforeOfAfter[static_cast<size_t>(a)];
-    if (b >= 0) plan.afterOfBefore[static_cast<size_t>(b)] = a;
+  plan.afterOfBefore.assign(before.size(), -1);
+  for (size_t a = 0; a < after.size(); ++a) {
+    const int b = plan.beforeOfAfter[a];
+    if (b >= 0) plan.afterOfBefore[static_cast<size_t>(b)] = static_cast<int>(a);
     else ++plan.inserted;
   }
-  plan.removed = beforeCount - (afterCount - plan.inserted);
+  plan.removed = static_cast<int>(before.size()) - (static_cast<int>(after.size()) - plan.inserted);
   if (plan.removed + plan.inserted > maxChanges) {
     plan = RowPlan{};
     plan.refill = true;

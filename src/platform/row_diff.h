@@ -7,9 +7,10 @@
 // the parent of its new row, so the plan can be carried out with removals of
 // whole subtrees and insertions under rows that exist.
 //
-// The work grows with the length of the rows only through one scan of the
-// rows both views have in common at the start and at the end, and otherwise
-// with the number of changed rows times the length of the changed stretch.
+// The rows are compared sibling list by sibling list, from the top-level rows
+// down through the rows that stay: a list whose start and end are the same
+// in both costs one scan; where they differ, rows are paired by text and the
+// longest run of pairs in order in both lists stays.
 #include <string_view>
 #include <vector>
 

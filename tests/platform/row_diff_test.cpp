@@ -199,15 +199,34 @@ TEST(PlanRowChangesTest, CarriesOutEachCaseWithTheFewestChanges) {
   }
 }
 
+// Rows that only change text or image are changed in place; rows that come
+// or go count against the limit.
 TEST(PlanRowChangesTest, AsksForARefillBeyondTheLimit) {
   std::vector<Row> before{kRoot};
   std::vector<Row> after{kRoot};
   for (int i = 0; i < 10; ++i) before.push_back({"alt" + std::to_string(i), 1, 1});
-  for (int i = 0; i < 10; ++i) after.push_back({"neu" + std::to_string(i), 0, 1});
+  for (int i = 0; i < 10; ++i) {
+    after.push_back({"neu" + std::to_string(i), 0, 1});
+    after.push_back({"kind.c", 1, 2});
+  }
   EXPECT_TRUE(update(before, after, 5).plan.refill);
   Outcome within = update(before, after, 40);
   ASSERT_FALSE(within.plan.refill);
+  EXPECT_EQ(within.plan.removed, 0);
+  EXPECT_EQ(within.plan.inserted, 10);
   EXPECT_EQ(within.result, after);
+}
+
+// Sibling folders that change places, as equal names sorted anew make them
+// do: one of them goes and comes again with what is below it.
+TEST(PlanRowChangesTest, SiblingsThatChangePlacesMoveWithTheirSubtrees) {
+  const std::vector<Row> before{kRoot, {"a", 0, 1}, {"x.c", 1, 2}, {"b", 0, 1}, {"y.c", 1, 2}, {"z.c", 1, 2}};
+  const std::vector<Row> after{kRoot, {"b", 0, 1}, {"y.c", 1, 2}, {"z.c", 1, 2}, {"a", 0, 1}, {"x.c", 1, 2}};
+  Outcome outcome = update(before, after);
+  ASSERT_FALSE(outcome.plan.refill);
+  EXPECT_EQ(outcome.result, after);
+  EXPECT_EQ(outcome.plan.removed, 2);
+  EXPECT_EQ(outcome.plan.inserted, 2);
 }
 
 // A random tree shaped like the program's views: folders at several levels

@@ -7,15 +7,18 @@
 // control is then left as a fresh fill leaves it: nothing selected, the first
 // item at the top. Expanded states follow last, set so that the control does
 // not work out its visible items again for every item.
+#include <algorithm>
+
 #include "platform/row_diff.h"
 #include "platform/win32/gui_state.h"
 
 namespace qk {
 namespace {
 
-// Beyond this many removed and inserted rows, clearing the control and
-// filling it again costs less than changing it item by item.
-constexpr int kMaxChangedRows = 2000;
+// Beyond this many removed and inserted rows (a quarter of the rows, at
+// least 2,000), clearing the control and filling it again costs less than
+// changing it item by item: under Wine both cost a search per item.
+int maxChangedRows(size_t rows) { return std::max(2000, static_cast<int>(rows / 4)); }
 
 LRESULT send(const ControlState& tree, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   return SendMessageA(tree.hwnd, message, wParam, lParam);
@@ -203,7 +206,8 @@ void catchUpWithRows(ControlState& tree) {
   } else if (tree.tree.items.empty()) {
     clearControl(tree);
   } else {
-    const RowPlan plan = planRowChanges(planRows(shown.rows), planRows(tree.tree.items), kMaxChangedRows);
+    const RowPlan plan = planRowChanges(planRows(shown.rows), planRows(tree.tree.items),
+                                         maxChangedRows(tree.tree.items.size()));
     if (plan.refill) {
       clearControl(tree);
       fillEmptyControl(tree);
