@@ -23,8 +23,8 @@ bool sameRow(const PlanRow& a, const PlanRow& b) { return a.image == b.image && 
 // both lists that keeps the most rows. Pairs (old, new) in order.
 class SiblingMatcher {
  public:
-  SiblingMatcher(const std::vector<PlanRow>& before, const std::vector<PlanRow>& after)
-      : before_(before), after_(after), subtreeSize_(before.size(), 1) {
+  SiblingMatcher(const std::vector<PlanRow>& before, const std::vector<PlanRow>& after, SiblingOrder order)
+      : before_(before), after_(after), order_(order), subtreeSize_(before.size(), 1) {
     for (size_t row = before.size(); row-- > 0;)
       if (before[row].parent >= 0) subtreeSize_[static_cast<size_t>(before[row].parent)] += subtreeSize_[row];
   }
@@ -66,6 +66,10 @@ class SiblingMatcher {
       if (occurrence < found->second.size() && same(old[found->second[occurrence]], now[k]))
         candidates.emplace_back(found->second[occurrence], k);
     }
+    if (order_ == SiblingOrder::MayChange) {
+      for (const auto& candidate : candidates) pairs.emplace_back(old[candidate.first], now[candidate.second]);
+      return;
+    }
     // The run of candidates rising in old positions too that keeps the most
     // rows (each counts with its subtree), by a Fenwick tree over old
     // positions that holds the best run ending at or before each.
@@ -93,40 +97,70 @@ class SiblingMatcher {
 
   const std::vector<PlanRow>& before_;
   const std::vector<PlanRow>& after_;
+  SiblingOrder order_;
   std::vector<long> subtreeSize_;  // by old row
 };
 
-// Between two kept siblings, rows that went and rows that came are taken
-// pairwise as one row whose text or image changed.
-void pairGaps(const std::vector<int>& old, const std::vector<int>& now,
-              std::vector<std::pair<int, int>>& pairs) {
+// Rows that went and rows that came among the same siblings are taken
+// pairwise as one row whose text or image changed: between two kept
+// siblings when the order is kept, anywhere among them when it may change.
+void pairLeftovers(const std::vector<int>& old, const std::vector<int>& now, SiblingOrder order,
+                   std::vector<std::pair<int, int>>& pairs, std::vector<char>& oldKept,
+                   std::vector<char>& newKept) {
+  for (const auto& pair : pairs) {
+    oldKept[static_cast<size_t>(pair.first)] = 1;
+    newKept[static_cast<size_t>(pair.second)] = 1;
+  }
+  if (order == SiblingOrder::MayChange) {
+    size_t b = 0;
+    for (int a : now) {
+      if (newKept[static_cast<size_t>(a)]) continue;
+      while (b < old.size() && oldKept[static_cast<size_t>(old[b])]) ++b;
+      if (b == old.size()) break;
+      pairs.emplace_back(old[b++], a);
+    }
+    return;
+  }
   std::vector<std::pair<int, int>> all;
   size_t b = 0;
   size_t a = 0;
-  auto positionOf = [](const std::vector<int>& list, size_t from, int row) {
-    while (list[from] != row) ++from;
-    return from;
-  };
   for (size_t next = 0; next <= pairs.size(); ++next) {
-    const size_t oldGapEnd = next < pairs.size() ? positionOf(old, b, pairs[next].first) : old.size();
-    const size_t newGapEnd = next < pairs.size() ? positionOf(now, a, pairs[next].second) : now.size();
-    for (; b < oldGapEnd && a < newGapEnd; ++b, ++a) all.emplace_back(old[b], now[a]);
+    for (; b < old.size() && a < now.size(); ++b, ++a) {
+      const bool oldStays = oldKept[static_cast<size_t>(old[b])];
+      const bool newStays = newKept[static_cast<size_t>(now[a])];
+      if (oldStays || newStays) break;
+      all.emplace_back(old[b], now[a]);
+    }
+    while (b < old.size() && !oldKept[static_cast<size_t>(old[b])]) ++b;
+    while (a < now.size() && !newKept[static_cast<size_t>(now[a])]) ++a;
     if (next < pairs.size()) all.push_back(pairs[next]);
-    b = oldGapEnd + 1;
-    a = newGapEnd + 1;
+    ++b;
+    ++a;
   }
   pairs = std::move(all);
+}
+
+// Whether the kept children, taken in their new order, were in that order
+// before too.
+bool inOldOrder(const std::vector<std::pair<int, int>>& pairs) {
+  std::vector<std::pair<int, int>> byNew(pairs);
+  std::sort(byNew.begin(), byNew.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
+  for (size_t k = 1; k < byNew.size(); ++k)
+    if (byNew[k - 1].first > byNew[k].first) return false;
+  return true;
 }
 
 }  // namespace
 
 RowPlan planRowChanges(const std::vector<PlanRow>& before, const std::vector<PlanRow>& after,
-                       int maxChanges) {
+                       int maxChanges, SiblingOrder order) {
   RowPlan plan;
   const std::vector<std::vector<int>> oldChildren = childrenOf(before);
   const std::vector<std::vector<int>> newChildren = childrenOf(after);
   plan.beforeOfAfter.assign(after.size(), -1);
-  SiblingMatcher matcher(before, after);
+  SiblingMatcher matcher(before, after, order);
+  std::vector<char> oldKept(before.size(), 0);
+  std::vector<char> newKept(after.size(), 0);
   std::vector<std::pair<int, int>> parents{{-1, -1}};
   std::vector<std::pair<int, int>> pairs;
   while (!parents.empty()) {
@@ -135,7 +169,8 @@ RowPlan planRowChanges(const std::vector<PlanRow>& before, const std::vector<Pla
     const std::vector<int>& old = oldChildren[static_cast<size_t>(oldParent + 1)];
     const std::vector<int>& now = newChildren[static_cast<size_t>(newParent + 1)];
     matcher.match(old, now, pairs);
-    pairGaps(old, now, pairs);
+    pairLeftovers(old, now, order, pairs, oldKept, newKept);
+    if (order == SiblingOrder::MayChange && !inOldOrder(pairs)) plan.reorderedParents.push_back(newParent);
     for (const auto& pair : pairs) {
       plan.beforeOfAfter[static_cast<size_t>(pair.second)] = pair.first;
       parents.push_back(pair);

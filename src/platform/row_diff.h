@@ -9,8 +9,10 @@
 //
 // The rows are compared sibling list by sibling list, from the top-level rows
 // down through the rows that stay: a list whose start and end are the same
-// in both costs one scan; where they differ, rows are paired by text and the
-// longest run of pairs in order in both lists stays.
+// in both costs one scan; where they differ, rows are paired by text (the
+// k-th of a text with the k-th), and either the run of pairs in order in
+// both lists that keeps the most rows stays, or, where siblings may change
+// places, every pair stays.
 #include <string_view>
 #include <vector>
 
@@ -22,6 +24,11 @@ struct PlanRow {
   int parent = -1;  // the row of its parent, -1 for a top-level row
 };
 
+// Whether kept rows may change places among their siblings: a tree control
+// can sort an item's children into a new order (TVM_SORTCHILDRENCB); a list
+// box cannot move a row.
+enum class SiblingOrder { Kept, MayChange };
+
 struct RowPlan {
   // More rows would change than the limit allows; the view is better cleared
   // and filled again. The vectors are then empty.
@@ -30,10 +37,14 @@ struct RowPlan {
   std::vector<int> afterOfBefore;  // by old row: the new row it becomes, -1 when it goes
   int removed = 0;                 // old rows that go
   int inserted = 0;                // new rows
+  // With SiblingOrder::MayChange: the new rows (-1 for the top level) whose
+  // children must be put into row order after the removals and insertions,
+  // since kept rows among them changed places.
+  std::vector<int> reorderedParents;
 };
 
 // `maxChanges` bounds the removed plus inserted rows the plan may hold.
 RowPlan planRowChanges(const std::vector<PlanRow>& before, const std::vector<PlanRow>& after,
-                       int maxChanges);
+                       int maxChanges, SiblingOrder order = SiblingOrder::Kept);
 
 }  // namespace qk

@@ -70,6 +70,14 @@ class MiniTree {
       }
       previous = nodeOfAfter[a];
     }
+    // The control sorts the children of these rows into row order.
+    std::vector<int> rowOfNode(nodes_.size(), -1);
+    for (size_t a = 0; a < after.size(); ++a) rowOfNode[static_cast<size_t>(nodeOfAfter[a])] = static_cast<int>(a);
+    for (int parent : plan.reorderedParents) {
+      std::vector<int>& children = nodes_[static_cast<size_t>(parent < 0 ? 0 : nodeOfAfter[static_cast<size_t>(parent)])].children;
+      std::sort(children.begin(), children.end(),
+                [&](int x, int y) { return rowOfNode[static_cast<size_t>(x)] < rowOfNode[static_cast<size_t>(y)]; });
+    }
     nodeOfRow_ = nodeOfAfter;
   }
 
@@ -131,11 +139,12 @@ struct Outcome {
   int keptNodes = 0;  // kept rows that are the same node as before
 };
 
-Outcome update(const std::vector<Row>& before, const std::vector<Row>& after, int maxChanges = 1000) {
+Outcome update(const std::vector<Row>& before, const std::vector<Row>& after, int maxChanges = 1000,
+               SiblingOrder order = SiblingOrder::Kept) {
   const std::vector<PlanRow> oldRows = planRows(before);
   const std::vector<PlanRow> newRows = planRows(after);
   Outcome outcome;
-  outcome.plan = planRowChanges(oldRows, newRows, maxChanges);
+  outcome.plan = planRowChanges(oldRows, newRows, maxChanges, order);
   if (outcome.plan.refill) return outcome;
   MiniTree tree(oldRows);
   const std::vector<int> oldNodes = tree.nodeOfRow();
@@ -218,15 +227,24 @@ TEST(PlanRowChangesTest, AsksForARefillBeyondTheLimit) {
 }
 
 // Sibling folders that change places, as equal names sorted anew make them
-// do: one of them goes and comes again with what is below it.
-TEST(PlanRowChangesTest, SiblingsThatChangePlacesMoveWithTheirSubtrees) {
+// do: where the order must be kept, one of them goes and comes again with
+// what is below it; where it may change, both stay and their parent's
+// children are put in order.
+TEST(PlanRowChangesTest, SiblingsThatChangePlaces) {
   const std::vector<Row> before{kRoot, {"a", 0, 1}, {"x.c", 1, 2}, {"b", 0, 1}, {"y.c", 1, 2}, {"z.c", 1, 2}};
   const std::vector<Row> after{kRoot, {"b", 0, 1}, {"y.c", 1, 2}, {"z.c", 1, 2}, {"a", 0, 1}, {"x.c", 1, 2}};
-  Outcome outcome = update(before, after);
-  ASSERT_FALSE(outcome.plan.refill);
-  EXPECT_EQ(outcome.result, after);
-  EXPECT_EQ(outcome.plan.removed, 2);
-  EXPECT_EQ(outcome.plan.inserted, 2);
+  Outcome kept = update(before, after, 1000, SiblingOrder::Kept);
+  ASSERT_FALSE(kept.plan.refill);
+  EXPECT_EQ(kept.result, after);
+  EXPECT_EQ(kept.plan.removed, 2);
+  EXPECT_EQ(kept.plan.inserted, 2);
+  EXPECT_TRUE(kept.plan.reorderedParents.empty());
+  Outcome moved = update(before, after, 1000, SiblingOrder::MayChange);
+  ASSERT_FALSE(moved.plan.refill);
+  EXPECT_EQ(moved.result, after);
+  EXPECT_EQ(moved.plan.removed, 0);
+  EXPECT_EQ(moved.plan.inserted, 0);
+  EXPECT_EQ(moved.plan.reorderedParents, std::vector<int>{0});
 }
 
 // A random tree shaped like the program's views: folders at several levels
@@ -283,10 +301,12 @@ TEST(PlanRowChangesTest, RandomEditsOfRandomTreesComeOutExactly) {
     std::vector<Row> after = before;
     const int edits = std::uniform_int_distribution<int>(0, 4)(random);
     for (int e = 0; e < edits; ++e) after = randomEdit(random, after);
-    Outcome outcome = update(before, after);
-    ASSERT_FALSE(outcome.plan.refill);
-    ASSERT_EQ(outcome.result, after);
-    EXPECT_EQ(outcome.keptNodes, static_cast<int>(after.size()) - outcome.plan.inserted);
+    for (SiblingOrder order : {SiblingOrder::Kept, SiblingOrder::MayChange}) {
+      Outcome outcome = update(before, after, 1000, order);
+      ASSERT_FALSE(outcome.plan.refill);
+      ASSERT_EQ(outcome.result, after);
+      EXPECT_EQ(outcome.keptNodes, static_cast<int>(after.size()) - outcome.plan.inserted);
+    }
   }
 }
 

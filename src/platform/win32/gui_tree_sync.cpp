@@ -3,7 +3,7 @@
 // checks each item handle it is given by a search through all items in the
 // order they were created). Into a filled control only the difference goes:
 // the items that no longer belong are removed, new ones inserted, changed
-// texts and images set. After the program cleared and refilled the rows, the
+// texts and images set, and siblings that changed places sorted into order. After the program cleared and refilled the rows, the
 // control is then left as a fresh fill leaves it: nothing selected, the first
 // item at the top. Expanded states follow last, set so that the control does
 // not work out its visible items again for every item.
@@ -128,6 +128,22 @@ void setTextAndImage(const ControlState& tree, HTREEITEM handle, const TreeModel
   send(tree, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&change));
 }
 
+int CALLBACK compareRows(LPARAM first, LPARAM second, LPARAM rowOfId) {
+  const std::vector<int>& rows = *reinterpret_cast<const std::vector<int>*>(rowOfId);
+  return rows[static_cast<size_t>(first)] - rows[static_cast<size_t>(second)];
+}
+
+// Kept items that changed places among their siblings are moved by sorting
+// the siblings by row (their ids travel in lParam): one message for the
+// parent instead of removing and inserting every item below them.
+void putChildrenInRowOrder(ControlState& tree, int parent) {
+  TVSORTCB sort{};
+  sort.hParent = parent < 0 ? TVI_ROOT : tree.shown.handles[static_cast<size_t>(parent)];
+  sort.lpfnCompare = compareRows;
+  sort.lParam = reinterpret_cast<LPARAM>(&tree.shown.rowOfId);
+  send(tree, TVM_SORTCHILDRENCB, 0, reinterpret_cast<LPARAM>(&sort));
+}
+
 void applyPlan(ControlState& tree, const RowPlan& plan) {
   const std::vector<TreeModel::Item>& items = tree.tree.items;
   ShownTree& shown = tree.shown;
@@ -162,6 +178,7 @@ void applyPlan(ControlState& tree, const RowPlan& plan) {
   shown.expanded = std::move(expanded);
   insertMissingRows(tree, present);
   indexIds(shown);
+  for (int parent : plan.reorderedParents) putChildrenInRowOrder(tree, parent);
 }
 
 bool shownAsVisible(const ControlState& tree, int row) {
@@ -207,7 +224,7 @@ void catchUpWithRows(ControlState& tree) {
     clearControl(tree);
   } else {
     const RowPlan plan = planRowChanges(planRows(shown.rows), planRows(tree.tree.items),
-                                         maxChangedRows(tree.tree.items.size()));
+                                        maxChangedRows(tree.tree.items.size()), SiblingOrder::MayChange);
     if (plan.refill) {
       clearControl(tree);
       fillEmptyControl(tree);
