@@ -160,12 +160,13 @@ void BM_PlanOneEntryChange(benchmark::State& state) {
   OneEntryChange change(count);
   int changed = 0;
   for (auto _ : state) {
-    qk::RowPlan plan = qk::planRowChanges(change.rowsBefore[view], change.rowsAfter[view], 2000);
+    qk::RowPlan plan = qk::planRowChanges(change.rowsBefore[view], change.rowsAfter[view], 25000,
+                                          view == 0 ? qk::SiblingOrder::Kept : qk::SiblingOrder::MayChange);
     changed = plan.removed + plan.inserted;
     benchmark::DoNotOptimize(plan.beforeOfAfter.data());
   }
   state.counters["rows"] = static_cast<double>(change.rowsAfter[view].size());
-  state.counters["changedRows"] = changed;
+  state.counters["changedRows"] = changed;  // removed and inserted; moved siblings are sorted
 }
 
 BENCHMARK(BM_PlanOneEntryChange)

@@ -8,9 +8,12 @@
 // them from scratch and clearing them, the plain walk of "Alles Ausklappen"
 // with a message for every item, and destroying the filled window.
 // Run it under Wine with an X display:
-//   wine build/windows/tests/e2e/e2e_startup_timing.exe [ENTRIES...] [--catalog FILE]
+//   wine build/windows/tests/e2e/e2e_startup_timing.exe [ENTRIES...] [--catalog FILE] [--pictures]
 // With --catalog, FILE (a catalog of real files) is measured instead of the
-// generated ones.
+// generated ones. With --pictures it only takes pictures of the three views
+// after an edit at the first size and after a fresh start with the edited
+// catalog (e2e-screenshots/edit-after-*.png and edit-fresh-*.png), to be
+// compared by eye.
 #include <windows.h>
 
 #include <algorithm>
@@ -328,6 +331,43 @@ void print(const char* what, double figure, const char* beside, double base) {
   std::printf("  %-44s %9.0f ms   beside %s: %.0f ms\n", what, figure, beside, base);
 }
 
+// Pictures of the name list, the group tree and the folder tree.
+void takeViewPictures(Program& program, const std::string& prefix) {
+  const char* const kViews[] = {"list", "groups", "folders"};
+  for (int tab = 0; tab < 3; ++tab) {
+    program.clickTab(program.control(qk::kViewTabs), tab);
+    waitForAnswer(program.window());
+    std::printf("  %s\n", saveScreenshot(program.window(), prefix + kViews[tab]).c_str());
+  }
+}
+
+void picturesAfterAnEdit(const qk::Catalog& catalog) {
+  qk::test::ScratchDir dir;
+  writeCatalog(catalog, dir.file("autosave.ksf"));
+  writeSettings(0, 0);
+  Program program;
+  if (!openProgram(program, dir.path())) return;
+  HWND list = program.control(qk::kNameList);
+  click(list, centerOf(listRowRect(list, 1)));
+  waitUntil("an entry to be chosen", [&] { return !windowText(program.control(3)).empty(); });
+  pressButton(program.control(6));
+  HWND dialog = nullptr;
+  if (!program.waitForWindow(program.mainWindowClass().c_str(), "Quellcode Daten bearbeiten", dialog) ||
+      !waitUntil("the edit dialog", [&] { return GetDlgItem(dialog, 210) != nullptr; }))
+    return;
+  setText(GetDlgItem(dialog, 201), "umbenannt.c");
+  pressButton(GetDlgItem(dialog, 210));
+  program.waitForGone(dialog, "the edit dialog");
+  waitForAnswer(program.window());
+  takeViewPictures(program, "edit-after-");
+  DWORD exitCode = 0;
+  program.close(exitCode);  // writes the edited catalog
+  Program fresh;
+  if (!openProgram(fresh, dir.path())) return;
+  takeViewPictures(fresh, "edit-fresh-");
+  endProgram(fresh);
+}
+
 void measure(const qk::Catalog& catalog, const char* what) {
   const int entries = static_cast<int>(catalog.entries.elements().size());
   qk::test::ScratchDir dir;
@@ -373,9 +413,16 @@ void measure(const qk::Catalog& catalog, const char* what) {
 int main(int argc, char** argv) {
   std::vector<int> sizes;
   std::string catalogFile;
+  bool pictures = false;
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--catalog" && i + 1 < argc) catalogFile = argv[++i];
+    else if (std::string(argv[i]) == "--pictures") pictures = true;
     else sizes.push_back(std::atoi(argv[i]));
+  }
+  if (pictures) {
+    picturesAfterAnEdit(sourceTreeCatalog(sizes.empty() ? 100000 : sizes[0]));
+    DeleteFileA(settingsFilePath().c_str());
+    return 0;
   }
   if (!catalogFile.empty()) {
     measure(catalogFromFile(catalogFile), catalogFile.c_str());
