@@ -6,7 +6,9 @@
 // trees; one delete, edit, add and group assignment; and closing. Beside them,
 // measured in this process in the same run on the same controls: filling
 // them from scratch and clearing them, the plain walk of "Alles Ausklappen"
-// with a message for every item, and destroying the filled window.
+// with a message for every item, and destroying the filled window; and the
+// start of a bare process that only opens the same window and fills the same
+// controls with the same rows, read ready-made from a file.
 // Run it under Wine with an X display:
 //   wine build/windows/tests/e2e/e2e_startup_timing.exe [ENTRIES...] [--catalog FILE] [--pictures]
 // With --catalog, FILE (a catalog of real files) is measured instead of the
@@ -24,11 +26,13 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalog/catalog_file.h"
 #include "e2e/driver.h"
 #include "e2e/journey.h"
+#include "platform/memory/memory_gui.h"
 #include "platform/win32/win32_gui.h"
 #include "support/test_files.h"
 #include "ui/main/ids.h"
@@ -327,6 +331,81 @@ Baseline measureBaseline(const qk::Catalog& catalog) {
   return baseline;
 }
 
+// The floor under the start: a bare process that opens the same window with
+// the same controls and fills them with the rows the program shows, read
+// ready-made from a file (no catalog to read, no views to work out).
+constexpr char kFloorTitle[] = "Quellkiste Boden";
+
+void writeViewRows(const qk::Catalog& catalog, const std::string& path) {
+  auto system = qk::makeSystem();
+  qk::MemoryGui memory;
+  qk::Program program(memory, *system);
+  memory.openMainWindow("Quellkiste", qk::kMainMinWidth, qk::kMainMinHeight);
+  qk::createMainControls(program);
+  program.catalog.entries.elements() = catalog.entries.elements();
+  program.catalog.groups.elements() = catalog.groups.elements();
+  qk::rebuildViews(program);
+  std::string rows;
+  for (const std::string& row : memory.control(qk::kNameList)->rows) rows += "L\t" + row + "\n";
+  for (int tree : {qk::kGroupTree, qk::kFolderTree})
+    for (const qk::MemoryGui::TreeItem& item : memory.control(tree)->items)
+      rows += std::to_string(tree) + "\t" + std::to_string(item.level) + "\t" + std::to_string(item.image) +
+              "\t" + item.text + "\n";
+  qk::test::writeBytes(path, rows);
+}
+
+int runFloor(const std::string& rowsPath) {
+  auto system = qk::makeSystem();
+  qk::Win32Gui gui;
+  qk::Program program(gui, *system);
+  gui.setTreeImages(qk::decodeTreeImages());
+  if (!gui.openMainWindow(kFloorTitle, qk::kMainMinWidth, qk::kMainMinHeight)) return 1;
+  qk::createMainControls(program);
+  std::string rows;
+  if (!qk::readWholeFile(*system, rowsPath, rows)) return 1;
+  for (int view : {qk::kNameList, qk::kGroupTree, qk::kFolderTree}) {
+    gui.clearRows(view);  // as a rebuild does: the rows then go in as one bulk update
+    gui.beginRows(view, 100000);
+  }
+  int listRow = 0;
+  for (size_t start = 0, end; start < rows.size(); start = end + 1) {
+    end = rows.find('\n', start);
+    const std::string_view line(rows.data() + start, end - start);
+    if (line[0] == 'L') {
+      gui.insertRow(qk::kNameList, listRow++, std::string(line.substr(2)));
+      continue;
+    }
+    const size_t a = line.find('\t'), b = line.find('\t', a + 1), c = line.find('\t', b + 1);
+    gui.appendTreeItem(std::atoi(line.data()), std::string(line.substr(c + 1)), std::atoi(line.data() + b + 1),
+                       std::atoi(line.data() + a + 1));
+  }
+  for (int view : {qk::kNameList, qk::kGroupTree, qk::kFolderTree}) gui.endRows(view);
+  while (gui.waitEvent().kind != qk::kEventClose) {
+  }
+  gui.endProcess(0);
+}
+
+double floorStartToReady(const std::string& rowsPath) {
+  char self[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, self, MAX_PATH);
+  std::string commandLine = "\"" + std::string(self) + "\" --floor \"" + rowsPath + "\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  const Clock::time_point start = Clock::now();
+  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return -1;
+  HWND window = nullptr;
+  const bool ready = waitUntil("the floor window", [&] { return (window = FindWindowA(nullptr, kFloorTitle)) != nullptr; }) &&
+                     waitForAnswer(window);
+  const double elapsed = ready ? millisecondsSince(start) : -1;
+  TerminateProcess(process.hProcess, 0);
+  WaitForSingleObject(process.hProcess, 15000);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return elapsed;
+}
+
 void print(const char* what, double figure, const char* beside, double base) {
   std::printf("  %-44s %9.0f ms   beside %s: %.0f ms\n", what, figure, beside, base);
 }
@@ -383,6 +462,11 @@ void measure(const qk::Catalog& catalog, const char* what) {
               baseline.fill, baseline.clear, baseline.rebuild, baseline.plainExpand, baseline.walked,
               baseline.visible, baseline.walked < baseline.visible ? ", given up" : "", baseline.destroy);
 
+  writeViewRows(catalog, dir.file("rows.txt"));
+  std::vector<double> floorRuns;
+  for (int run = 0; run < 3; ++run) floorRuns.push_back(floorStartToReady(dir.file("rows.txt")));
+  std::printf("  start of a bare program filling the same controls:  %5.0f ms   (runs %.0f, %.0f, %.0f)\n",
+              median(floorRuns), floorRuns[0], floorRuns[1], floorRuns[2]);
   for (int treeexpand : {0, 1}) {
     writeSettings(1, treeexpand);
     std::vector<double> runs;
@@ -415,6 +499,7 @@ int main(int argc, char** argv) {
   std::string catalogFile;
   bool pictures = false;
   for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--floor" && i + 1 < argc) return runFloor(argv[i + 1]);
     if (std::string(argv[i]) == "--catalog" && i + 1 < argc) catalogFile = argv[++i];
     else if (std::string(argv[i]) == "--pictures") pictures = true;
     else sizes.push_back(std::atoi(argv[i]));
