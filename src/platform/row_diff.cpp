@@ -19,8 +19,10 @@ bool sameRow(const PlanRow& a, const PlanRow& b) { return a.image == b.image && 
 
 // Matches two sibling lists: the rows both have at the start and the end,
 // and in between the k-th row of a text in the new list with the k-th row
-// of that text in the old one, keeping the run of such pairs in order in
-// both lists that keeps the most rows. Pairs (old, new) in order.
+// of that text in the old one. Where the order must be kept, only the run of
+// such pairs in order in both lists that keeps the most rows stays; where
+// siblings may change places, every pair does. Pairs (old, new), in the
+// order of the new list.
 class SiblingMatcher {
  public:
   SiblingMatcher(const std::vector<PlanRow>& before, const std::vector<PlanRow>& after, SiblingOrder order)
