@@ -2,7 +2,9 @@
 // 1,000 to 100,000 entries in 100 groups, stored three folder levels deep:
 // the first rebuild after a load (entries in a shuffled order) and a later
 // one (entries in name order already). Beside them, two raw baselines: the
-// name sort alone, and one pass over the names and locations.
+// name sort alone, and one pass over the names and locations. Then the step
+// that lets the real controls take on only the change: the plan from the
+// rows shown before one entry changed to the rows after it, per view.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 
 #include "catalog/catalog.h"
 #include "platform/memory/memory_gui.h"
+#include "platform/row_diff.h"
 #include "platform/system.h"
 #include "ui/main/main_window.h"
 #include "ui/main/views.h"
@@ -113,6 +116,62 @@ void BM_TouchEntriesBaseline(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 
+// The rows of one view as the planner takes them.
+std::vector<qk::PlanRow> viewRows(const qk::MemoryGui& gui, int control) {
+  std::vector<qk::PlanRow> rows;
+  const qk::MemoryGui::Control* view = gui.control(control);
+  for (const std::string& row : view->rows) rows.push_back({row, 0, -1});
+  for (const qk::MemoryGui::TreeItem& item : view->items) rows.push_back({item.text, item.image, item.parent});
+  return rows;
+}
+
+// One entry moves to another folder and another group, as an edit and a
+// group assignment do; the three views before and after, copied out.
+struct OneEntryChange {
+  std::vector<std::vector<std::string>> keep;  // owns the texts the rows point into
+  std::vector<qk::PlanRow> rowsBefore[3], rowsAfter[3];
+
+  explicit OneEntryChange(int count) {
+    BenchProgram bench(count);
+    bench.program.catalog.entries.elements() = makeEntries(count);
+    qk::rebuildViews(bench.program);
+    const int views[3] = {2, 9, 10};
+    for (int v = 0; v < 3; ++v) rowsBefore[v] = copied(bench.gui, views[v]);
+    qk::CatalogEntry& moved = bench.program.catalog.entries.elements()[static_cast<size_t>(count / 3)];
+    moved.location = ".\\modul1\\teil2\\stufe3\\" + moved.name + ".c";
+    moved.groupId = (moved.groupId + 7) % 100;
+    qk::rebuildViews(bench.program);
+    for (int v = 0; v < 3; ++v) rowsAfter[v] = copied(bench.gui, views[v]);
+  }
+  std::vector<qk::PlanRow> copied(const qk::MemoryGui& gui, int control) {
+    std::vector<qk::PlanRow> rows = viewRows(gui, control);
+    std::vector<std::string> texts;
+    texts.reserve(rows.size());
+    for (const qk::PlanRow& row : rows) texts.emplace_back(row.text);
+    keep.push_back(std::move(texts));
+    for (size_t i = 0; i < rows.size(); ++i) rows[i].text = keep.back()[i];
+    return rows;
+  }
+};
+
+void BM_PlanOneEntryChange(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const int view = static_cast<int>(state.range(1));  // 0 name list, 1 group tree, 2 folder tree
+  OneEntryChange change(count);
+  int changed = 0;
+  for (auto _ : state) {
+    qk::RowPlan plan = qk::planRowChanges(change.rowsBefore[view], change.rowsAfter[view], 25000,
+                                          view == 0 ? qk::SiblingOrder::Kept : qk::SiblingOrder::MayChange);
+    changed = plan.removed + plan.inserted;
+    benchmark::DoNotOptimize(plan.beforeOfAfter.data());
+  }
+  state.counters["rows"] = static_cast<double>(change.rowsAfter[view].size());
+  state.counters["changedRows"] = changed;  // removed and inserted; moved siblings are sorted
+}
+
+BENCHMARK(BM_PlanOneEntryChange)
+    ->ArgsProduct({{10000, 100000}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildViews)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildViewsInNameOrder)
     ->Arg(1000)

@@ -12,5 +12,5 @@ int main() {
   std::unique_ptr<qk::System> system = qk::makeSystem();
   qk::Program program(gui, *system);
   if (qk::startProgram(program, qk::commandLineParameters())) qk::runEventLoop(program);
-  return 0;
+  gui.endProcess(0);
 }

@@ -155,9 +155,12 @@ class Gui {
   virtual int rowCount(int control) = 0;
 
   // Bulk filling: between beginRows and endRows the control does not redraw;
-  // `expectedRows` lets a list reserve room (LB_INITSTORAGE). Trees may hold
-  // back appended items until endRows and insert them in whatever order is
-  // fastest; queries in between see every item appended so far.
+  // `expectedRows` lets a list reserve room (LB_INITSTORAGE). List boxes and
+  // trees may hold back the rows given after clearRows, and trees appended
+  // items, until the control is next asked something or the program waits
+  // for an event; the control then takes on only what differs from the rows
+  // it shows, ending as a fresh fill would leave it. Queries in between see
+  // every row given so far.
   virtual void beginRows(int control, int expectedRows) = 0;
   virtual void endRows(int control) = 0;
 

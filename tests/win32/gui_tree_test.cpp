@@ -36,12 +36,12 @@ void walk(HWND tree, HTREEITEM first, int level, std::vector<Walked>& out) {
   for (HTREEITEM item = first; item; item = TreeView_GetNextSibling(tree, item)) {
     char text[64] = "";
     TVITEMA query{};
-    query.mask = TVIF_HANDLE | TVIF_PARAM | TVIF_TEXT | TVIF_IMAGE;
+    query.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_IMAGE;
     query.hItem = item;
     query.pszText = text;
     query.cchTextMax = sizeof text;
     SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&query));
-    out.push_back({item, static_cast<int>(query.lParam), level, text, query.iImage});
+    out.push_back({item, -1, level, text, query.iImage});
     walk(tree, TreeView_GetChild(tree, item), level + 1, out);
   }
 }
@@ -56,9 +56,13 @@ class TreeTest : public GuiTest {
     for (int row = from; row < to; ++row)
       gui.appendTreeItem(kTree, kItems[row].text, kItems[row].image, kItems[row].level);
   }
+  // A question to the Gui makes the control catch up with the rows given.
+  void caughtUp() { gui.selectedRow(kTree); }
   std::vector<Walked> walked() {
+    caughtUp();
     std::vector<Walked> out;
     walk(control(kTree), TreeView_GetRoot(control(kTree)), 0, out);
+    for (Walked& item : out) item.row = gui.treeRowOfItem(kTree, item.item);
     return out;
   }
   void expectItemsInRowOrder(int count) {
@@ -80,14 +84,11 @@ class TreeTest : public GuiTest {
   }
   // The rows the control itself walks with TVGN_NEXTVISIBLE.
   std::vector<int> controlVisibleRows() {
+    caughtUp();
     std::vector<int> rows;
     HWND tree = control(kTree);
     for (HTREEITEM item = TreeView_GetRoot(tree); item; item = TreeView_GetNextVisible(tree, item)) {
-      TVITEMA query{};
-      query.mask = TVIF_HANDLE | TVIF_PARAM;
-      query.hItem = item;
-      SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&query));
-      rows.push_back(static_cast<int>(query.lParam));
+      rows.push_back(gui.treeRowOfItem(kTree, item));
     }
     return rows;
   }
@@ -96,13 +97,16 @@ class TreeTest : public GuiTest {
       if (item.row == row) return item.item;
     return nullptr;
   }
+  // The control's state, checked against the state this layer records.
   bool expanded(int row) {
     HTREEITEM item = itemOf(row);
-    return item && (TreeView_GetItemState(control(kTree), item, TVIS_EXPANDED) & TVIS_EXPANDED);
+    const bool shown = item && (TreeView_GetItemState(control(kTree), item, TVIS_EXPANDED) & TVIS_EXPANDED);
+    EXPECT_EQ(gui.treeRowExpanded(kTree, row), shown) << "row " << row;
+    return shown;
   }
 };
 
-TEST_F(TreeTest, ItemsFollowTheAppendRuleAndKeepTheirRowsInLParam) {
+TEST_F(TreeTest, ItemsFollowTheAppendRuleAndKnowTheirRows) {
   gui.beginRows(kTree, kItemCount);
   append(0, kItemCount);
   EXPECT_EQ(gui.rowCount(kTree), kItemCount);  // seen before the items reach the control
@@ -181,6 +185,7 @@ TEST_F(TreeTest, ClearingEmptiesTheTreeAndRowsStartAgainAtZero) {
   gui.clearRows(kTree);
   EXPECT_EQ(gui.rowCount(kTree), 0);
   EXPECT_EQ(gui.firstRootRow(kTree), -1);
+  caughtUp();
   EXPECT_EQ(TreeView_GetCount(control(kTree)), 0u);
   append(0, 3);
   gui.endRows(kTree);

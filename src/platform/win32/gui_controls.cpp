@@ -1,6 +1,6 @@
 // Controls: creation with the class and styles of each kind, their state,
-// texts and rows (list boxes, drop-down lists, tab strips; trees hand over
-// to gui_tree.cpp).
+// texts and rows (drop-down lists and tab strips; list boxes keep their rows
+// here and catch up in gui_list_sync.cpp, trees hand over to gui_tree.cpp).
 #include "platform/win32/gui_state.h"
 
 namespace qk {
@@ -78,6 +78,7 @@ const RowMessages* rowMessages(ControlKind kind) {
 }
 
 int rowCountOf(const ControlState& control) {
+  if (control.kind == ControlKind::ListBox) return static_cast<int>(control.list.rows.size());
   if (const RowMessages* messages = rowMessages(control.kind))
     return static_cast<int>(send(control, messages->count));
   if (control.kind == ControlKind::TabStrip) return static_cast<int>(send(control, TCM_GETITEMCOUNT));
@@ -88,8 +89,14 @@ int rowCountOf(const ControlState& control) {
 // Horizontal padding of a tab's text, each side, in pixels.
 constexpr int kTabPadding = 2;
 
-// Room the list reserves per row before a bulk fill (LB_INITSTORAGE).
+// Room a drop-down list reserves per row before a bulk fill (CB_INITSTORAGE).
 constexpr int kBytesPerRow = 32;
+
+// List boxes and trees keep their rows in this layer and do their own bulk
+// updates when they catch up.
+bool keepsItsRows(ControlKind kind) {
+  return kind == ControlKind::ListBox || kind == ControlKind::TreeView;
+}
 
 }  // namespace
 
@@ -174,7 +181,14 @@ void Win32Gui::insertRow(int control, int row, const std::string& text) {
   ControlState* found = state_->control(control);
   if (!found) return;
   int count = rowCountOf(*found);
-  if (const RowMessages* messages = rowMessages(found->kind)) {
+  if (found->kind == ControlKind::ListBox) {
+    // A row inserted into a list that shows its rows goes in at once; after
+    // clearRows it waits for the refill to be compared with what is shown.
+    ListModel& list = found->list;
+    const int at = row >= 0 && row < count ? row : count;
+    if (!list.changed) send(*found, LB_INSERTSTRING, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(text.c_str()));
+    list.rows.insert(list.rows.begin() + at, text);
+  } else if (const RowMessages* messages = rowMessages(found->kind)) {
     WPARAM at = row >= 0 && row < count ? static_cast<WPARAM>(row) : static_cast<WPARAM>(-1);
     send(*found, messages->insert, at, reinterpret_cast<LPARAM>(text.c_str()));
   } else if (found->kind == ControlKind::TabStrip) {
@@ -189,14 +203,22 @@ void Win32Gui::insertRow(int control, int row, const std::string& text) {
 void Win32Gui::clearRows(int control) {
   ControlState* found = state_->control(control);
   if (!found) return;
-  if (const RowMessages* messages = rowMessages(found->kind)) send(*found, messages->reset);
-  else if (found->kind == ControlKind::TabStrip) send(*found, TCM_DELETEALLITEMS);
+  if (found->kind == ControlKind::ListBox) {
+    ListModel& list = found->list;
+    if (!list.changed) list.shownRows = std::move(list.rows);
+    list.rows.clear();
+    list.changed = true;
+    list.refilled = true;
+  } else if (const RowMessages* messages = rowMessages(found->kind)) {
+    send(*found, messages->reset);
+  } else if (found->kind == ControlKind::TabStrip) send(*found, TCM_DELETEALLITEMS);
   else if (found->kind == ControlKind::TreeView) state_->clearTree(*found);
 }
 
 int Win32Gui::selectedRow(int control) {
   ControlState* found = state_->control(control);
   if (!found) return -1;
+  if (found->kind == ControlKind::ListBox) state_->settleList(*found);
   if (const RowMessages* messages = rowMessages(found->kind)) {
     LRESULT row = send(*found, messages->getSelection);
     return row < 0 ? -1 : static_cast<int>(row);
@@ -206,7 +228,7 @@ int Win32Gui::selectedRow(int control) {
     return tab < 0 ? -1 : static_cast<int>(tab);
   }
   if (found->kind == ControlKind::TreeView) {
-    state_->insertPendingTreeItems(*found);
+    state_->settleTree(*found);
     auto item = reinterpret_cast<HTREEITEM>(send(*found, TVM_GETNEXTITEM, TVGN_CARET));
     return state_->treeRow(*found, item);
   }
@@ -216,6 +238,7 @@ int Win32Gui::selectedRow(int control) {
 void Win32Gui::selectRow(int control, int row) {
   ControlState* found = state_->control(control);
   if (!found) return;
+  if (found->kind == ControlKind::ListBox) state_->settleList(*found);
   bool inside = row >= 0 && row < rowCountOf(*found);
   WPARAM index = inside ? static_cast<WPARAM>(row) : static_cast<WPARAM>(-1);
   // None of these notify the program: LB_SETCURSEL and CB_SETCURSEL send no
@@ -240,7 +263,7 @@ int Win32Gui::rowCount(int control) {
 
 void Win32Gui::beginRows(int control, int expectedRows) {
   ControlState* found = state_->control(control);
-  if (!found) return;
+  if (!found || keepsItsRows(found->kind)) return;
   found->hiddenBeforeBulk = !(GetWindowLongA(found->hwnd, GWL_STYLE) & WS_VISIBLE);
   send(*found, WM_SETREDRAW, FALSE);
   const RowMessages* messages = rowMessages(found->kind);
@@ -251,8 +274,11 @@ void Win32Gui::beginRows(int control, int expectedRows) {
 
 void Win32Gui::endRows(int control) {
   ControlState* found = state_->control(control);
-  if (!found) return;
-  if (found->kind == ControlKind::TreeView) state_->insertPendingTreeItems(*found);
+  if (!found || found->kind == ControlKind::TreeView) return;
+  if (found->kind == ControlKind::ListBox) {
+    state_->settleList(*found);
+    return;
+  }
   send(*found, WM_SETREDRAW, TRUE);
   // Turning redrawing back on may set WS_VISIBLE (DefWindowProc does); a view
   // hidden by the program stays hidden.

@@ -117,6 +117,13 @@ bool Win32Gui::State::translateMessage(WindowState& window, UINT message, WPARAM
       auto* header = reinterpret_cast<NMHDR*>(lParam);
       ControlState* source = controlByHandle(header->hwndFrom);
       if (!source) return false;
+      if (source->kind == ControlKind::TreeView &&
+          (header->code == TVN_ITEMEXPANDEDA || header->code == TVN_ITEMEXPANDEDW)) {
+        // Both forms carry the item's lParam and state at the same place.
+        const TVITEMA& item = reinterpret_cast<NMTREEVIEWA*>(lParam)->itemNew;
+        noteItemExpanded(*source, item.lParam, (item.state & TVIS_EXPANDED) != 0);
+        return false;
+      }
       int type = notifyEventType(source->kind, header->code);
       if (type < 0) return false;
       if (type == kTreeRightClick) selectTreeItemUnderMouse(*source);
@@ -164,7 +171,7 @@ bool Win32Gui::State::takeTabKey(const MSG& message) {
 
 Event Win32Gui::waitEvent() {
   for (;;) {
-    state_->insertAllPendingTreeItems();
+    state_->settleAllViews();
     if (!state_->events.empty()) {
       Event event = state_->events.front();
       state_->events.pop_front();

@@ -48,6 +48,7 @@ void Win32Gui::showPopupMenu(int menu, int owner) {
   HMENU found = findMenu(state_->menus, menu);
   HWND window = state_->windowHandle(owner);
   if (!found || !window) return;
+  state_->settleAllViews();  // the menu's loop paints the views
   // The owner must be in the foreground, or the menu does not close when
   // the user clicks elsewhere.
   SetForegroundWindow(window);

@@ -18,6 +18,8 @@ constexpr DWORD kPathBuffer = 260;
 }  // namespace
 
 HWND Win32Gui::State::beginModal(std::vector<HWND>& disabled) {
+  // The modal loop paints the views: they show the program's rows first.
+  settleAllViews();
   HWND foreground = GetForegroundWindow();
   HWND owner = windowNumber(foreground) ? foreground : nullptr;
   std::vector<HWND> threadWindows;

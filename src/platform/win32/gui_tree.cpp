@@ -1,5 +1,6 @@
-// Trees: the append rule, the order items go into the control, rows by
-// lParam, the walk operations, and the shared 16x16 image list.
+// Trees: the append rule, rows by item id, the walk operations answered from
+// the rows, and the shared 16x16 image list. How the control catches up with
+// the rows is in gui_tree_sync.cpp.
 #include <algorithm>
 
 #include "platform/win32/gui_state.h"
@@ -9,66 +10,6 @@ namespace {
 
 LRESULT send(const ControlState& tree, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   return SendMessageA(tree.hwnd, message, wParam, lParam);
-}
-
-// Rows are appended depth first, so a row has children exactly when the
-// next row is its child.
-bool hasChildren(const TreeModel& model, int row) {
-  size_t next = static_cast<size_t>(row) + 1;
-  return row >= 0 && next < model.items.size() && model.items[next].parent == row;
-}
-
-void insertItem(ControlState& tree, int row, HTREEITEM after) {
-  TreeModel& model = tree.tree;
-  const TreeModel::Item& item = model.items[static_cast<size_t>(row)];
-  TVINSERTSTRUCTA insert{};
-  insert.hParent = item.parent < 0 ? TVI_ROOT : model.handles[static_cast<size_t>(item.parent)];
-  insert.hInsertAfter = after;
-  insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
-  insert.item.pszText = const_cast<char*>(item.text.c_str());
-  insert.item.iImage = item.image;
-  insert.item.iSelectedImage = item.image;
-  insert.item.lParam = row;
-  model.handles[static_cast<size_t>(row)] =
-      reinterpret_cast<HTREEITEM>(send(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
-}
-
-// Fills an empty control so that every message names only early handles:
-// Wine checks each handle it is given by a linear search in creation order.
-// First the items that have children, in row order (parents before their
-// children, each appended after its earlier siblings), then every other
-// item in reverse row order, put right after its nearest earlier sibling
-// that has children, or first. Siblings thus end up in row order.
-void insertIntoEmptyTree(ControlState& tree) {
-  TreeModel& model = tree.tree;
-  const int count = static_cast<int>(model.items.size());
-  // An item's earlier siblings all come before it; lastParentSibling is
-  // indexed by parent row + 1.
-  std::vector<int> previousParentSibling(static_cast<size_t>(count), -1);
-  std::vector<int> lastParentSibling(static_cast<size_t>(count) + 1, -1);
-  for (int row = 0; row < count; ++row) {
-    size_t parentSlot = static_cast<size_t>(model.items[static_cast<size_t>(row)].parent + 1);
-    previousParentSibling[static_cast<size_t>(row)] = lastParentSibling[parentSlot];
-    if (hasChildren(model, row)) lastParentSibling[parentSlot] = row;
-  }
-  model.handles.assign(static_cast<size_t>(count), nullptr);
-  for (int row = 0; row < count; ++row)
-    if (hasChildren(model, row)) insertItem(tree, row, TVI_LAST);
-  for (int row = count - 1; row >= 0; --row) {
-    if (hasChildren(model, row)) continue;
-    int sibling = previousParentSibling[static_cast<size_t>(row)];
-    insertItem(tree, row, sibling < 0 ? TVI_FIRST : model.handles[static_cast<size_t>(sibling)]);
-  }
-}
-
-// Items appended after the control already holds some are always the last
-// children of their parents; they go in one by one.
-void appendToFilledTree(ControlState& tree) {
-  TreeModel& model = tree.tree;
-  size_t first = model.handles.size();
-  model.handles.resize(model.items.size(), nullptr);
-  for (size_t row = first; row < model.items.size(); ++row)
-    insertItem(tree, static_cast<int>(row), TVI_LAST);
 }
 
 HBITMAP premultipliedBitmap(const Image16& image) {
@@ -96,43 +37,43 @@ HBITMAP premultipliedBitmap(const Image16& image) {
 
 }  // namespace
 
-void Win32Gui::State::insertPendingTreeItems(ControlState& tree) {
-  if (tree.tree.handles.size() == tree.tree.items.size()) return;
-  if (tree.tree.handles.empty()) insertIntoEmptyTree(tree);
-  else appendToFilledTree(tree);
-}
-
-void Win32Gui::State::insertAllPendingTreeItems() {
-  for (auto& entry : controls)
-    if (entry.second.kind == ControlKind::TreeView) insertPendingTreeItems(entry.second);
-}
-
 HTREEITEM Win32Gui::State::treeItem(ControlState& tree, int row) {
-  insertPendingTreeItems(tree);
-  if (row < 0 || static_cast<size_t>(row) >= tree.tree.handles.size()) return nullptr;
-  return tree.tree.handles[static_cast<size_t>(row)];
+  settleTree(tree);
+  if (row < 0 || static_cast<size_t>(row) >= tree.shown.handles.size()) return nullptr;
+  return tree.shown.handles[static_cast<size_t>(row)];
 }
 
-bool Win32Gui::State::treeRowExpanded(ControlState& tree, int row) {
-  HTREEITEM item = treeItem(tree, row);
-  return item && (send(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_EXPANDED) &
-                  TVIS_EXPANDED);
-}
-
+// The item's id travels in lParam; the shown tree knows its row.
 int Win32Gui::State::treeRow(ControlState& tree, HTREEITEM item) {
   if (!item) return -1;
   TVITEMA query{};
   query.mask = TVIF_HANDLE | TVIF_PARAM;
   query.hItem = item;
   if (!send(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&query))) return -1;
-  return static_cast<int>(query.lParam);
+  const std::vector<int>& rowOfId = tree.shown.rowOfId;
+  if (query.lParam < 0 || static_cast<size_t>(query.lParam) >= rowOfId.size()) return -1;
+  return rowOfId[static_cast<size_t>(query.lParam)];
 }
 
+// The control keeps its items until it catches up with the new rows: most
+// of them usually stay.
 void Win32Gui::State::clearTree(ControlState& tree) {
-  // One delete of the root per rebuild: clearing is quadratic under Wine.
-  if (!tree.tree.handles.empty())
-    send(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
-  tree.tree = TreeModel{};
+  TreeModel& model = tree.tree;
+  if (!model.rowsChanged) tree.shown.rows = std::move(model.items);
+  model.items.clear();
+  model.subtreeEnd.clear();
+  model.path.clear();
+  model.rowsChanged = true;
+  model.refilled = true;
+}
+
+void Win32Gui::State::noteItemExpanded(ControlState& tree, LPARAM id, bool expanded) {
+  ShownTree& shown = tree.shown;
+  if (id < 0 || static_cast<size_t>(id) >= shown.rowOfId.size()) return;
+  const int row = shown.rowOfId[static_cast<size_t>(id)];
+  if (row < 0 || static_cast<size_t>(row) >= shown.expanded.size()) return;
+  shown.expanded[static_cast<size_t>(row)] = expanded;
+  if (!tree.tree.rowsChanged) tree.tree.items[static_cast<size_t>(row)].expanded = expanded;
 }
 
 void Win32Gui::State::selectTreeItemUnderMouse(ControlState& tree) {
@@ -171,6 +112,10 @@ void Win32Gui::appendTreeItem(int control, const std::string& text, int image, i
   ControlState* tree = state_->control(control);
   if (!tree || tree->kind != ControlKind::TreeView) return;
   TreeModel& model = tree->tree;
+  if (!model.rowsChanged) {
+    tree->shown.rows = model.items;
+    model.rowsChanged = true;
+  }
   // The path holds the previous item at index P and its ancestors below:
   // a level up to P makes a sibling of the item at that level, anything
   // deeper the first child of the previous item.
@@ -186,42 +131,46 @@ void Win32Gui::appendTreeItem(int control, const std::string& text, int image, i
 
 int Win32Gui::firstRootRow(int control) {
   ControlState* tree = state_->control(control);
-  if (!tree || tree->kind != ControlKind::TreeView) return -1;
-  state_->insertPendingTreeItems(*tree);
-  return state_->treeRow(*tree, reinterpret_cast<HTREEITEM>(send(*tree, TVM_GETNEXTITEM, TVGN_ROOT)));
+  if (!tree || tree->kind != ControlKind::TreeView || tree->tree.items.empty()) return -1;
+  return 0;
 }
 
-// What TVGN_NEXTVISIBLE answers, worked out from the rows: after an
-// expanded item with children comes its first child, after any other item
-// the first row past its subtree. Only items with children, which went into
-// the control first, are asked for their state; naming every row instead
-// makes a walk over a large tree quadratic under Wine.
+// What TVGN_NEXTVISIBLE answers once the control has caught up, worked out
+// from the rows and the expanded states: after an expanded item comes its
+// first child, after any other item the first row past its subtree. No
+// message is sent: under Wine every message that names an item searches all
+// items created before it.
 int Win32Gui::nextVisibleRow(int control, int row) {
   ControlState* tree = state_->control(control);
-  if (!tree || tree->kind != ControlKind::TreeView || !state_->treeItem(*tree, row)) return -1;
+  if (!tree || tree->kind != ControlKind::TreeView) return -1;
   const TreeModel& model = tree->tree;
+  if (row < 0 || static_cast<size_t>(row) >= model.items.size()) return -1;
   for (int above = model.items[static_cast<size_t>(row)].parent; above >= 0;
        above = model.items[static_cast<size_t>(above)].parent)
-    if (!state_->treeRowExpanded(*tree, above)) return -1;  // the row itself is not visible
-  if (hasChildren(model, row) && state_->treeRowExpanded(*tree, row)) return row + 1;
+    if (!model.items[static_cast<size_t>(above)].expanded) return -1;  // the row is not visible
+  if (model.items[static_cast<size_t>(row)].expanded) return row + 1;
   return model.subtreeEnd[static_cast<size_t>(row)];
 }
 
-// An item without children is not affected by expanding or collapsing, so
-// it is not named to the control at all: under Wine every message that names
-// a late item costs a search through all items before it.
+// Expanding and collapsing are recorded and reach the control together when
+// it catches up, in the order that costs least. An item without children is
+// not affected.
 void Win32Gui::expandRow(int control, int row) {
   ControlState* tree = state_->control(control);
-  if (!tree || tree->kind != ControlKind::TreeView || !hasChildren(tree->tree, row)) return;
-  if (HTREEITEM item = state_->treeItem(*tree, row))
-    send(*tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
+  if (!tree || tree->kind != ControlKind::TreeView || !rowHasChildren(tree->tree.items, row)) return;
+  TreeModel::Item& item = tree->tree.items[static_cast<size_t>(row)];
+  if (item.expanded) return;
+  item.expanded = true;
+  tree->tree.statesChanged = true;
 }
 
 void Win32Gui::collapseRow(int control, int row) {
   ControlState* tree = state_->control(control);
-  if (!tree || tree->kind != ControlKind::TreeView || !hasChildren(tree->tree, row)) return;
-  if (HTREEITEM item = state_->treeItem(*tree, row))
-    send(*tree, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(item));
+  if (!tree || tree->kind != ControlKind::TreeView || !rowHasChildren(tree->tree.items, row)) return;
+  TreeModel::Item& item = tree->tree.items[static_cast<size_t>(row)];
+  if (!item.expanded) return;
+  item.expanded = false;
+  tree->tree.statesChanged = true;
 }
 
 void Win32Gui::ensureRowVisible(int control, int row) {
@@ -229,6 +178,21 @@ void Win32Gui::ensureRowVisible(int control, int row) {
   if (!tree || tree->kind != ControlKind::TreeView) return;
   if (HTREEITEM item = state_->treeItem(*tree, row))
     send(*tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+}
+
+bool Win32Gui::treeRowExpanded(int control, int row) const {
+  ControlState* tree = state_->control(control);
+  if (!tree || tree->kind != ControlKind::TreeView || row < 0 ||
+      static_cast<size_t>(row) >= tree->tree.items.size())
+    return false;
+  return tree->tree.items[static_cast<size_t>(row)].expanded;
+}
+
+int Win32Gui::treeRowOfItem(int control, void* item) const {
+  ControlState* tree = state_->control(control);
+  if (!tree || tree->kind != ControlKind::TreeView) return -1;
+  state_->settleTree(*tree);
+  return state_->treeRow(*tree, static_cast<HTREEITEM>(item));
 }
 
 }  // namespace qk

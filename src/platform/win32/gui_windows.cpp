@@ -174,6 +174,15 @@ void Win32Gui::setClientSize(int window, int width, int height) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void Win32Gui::endProcess(int exitCode) {
+  for (const auto& entry : state_->windows) ShowWindow(entry.second->hwnd, SW_HIDE);
+  // Destroying a tree control frees its items one by one, each after a
+  // search through all of them under Wine: seconds for 100,000 items.
+  // Nothing is left to write, so the process ends without that.
+  TerminateProcess(GetCurrentProcess(), static_cast<UINT>(exitCode));
+  ExitProcess(static_cast<UINT>(exitCode));  // not reached
+}
+
 std::string commandLineParameters() {
   const char* rest = GetCommandLineA();
   if (*rest == '"') {

@@ -22,6 +22,15 @@ class Win32Gui : public Gui {
   // that look at the real controls.
   void* windowHandle(int window) const;
   void* controlHandle(int control) const;
+  // The row of a tree item (an HTREEITEM), -1 when it shows none; and the
+  // expanded state this layer keeps for a row. For tests that compare them
+  // with the real control.
+  int treeRowOfItem(int control, void* item) const;
+  bool treeRowExpanded(int control, int row) const;
+
+  // Ends the process with the exit code at once. The windows are hidden first
+  // and then go with the process, instead of being destroyed item by item.
+  [[noreturn]] void endProcess(int exitCode);
 
   Event waitEvent() override;
   bool openMainWindow(const std::string& title, int clientWidth, int clientHeight) override;
