@@ -15,16 +15,14 @@
 #include "cli/cli_support.h"
 #include "cli/host_text.h"
 #include "sources/catalog_paths.h"
-#include "sources/file_facts.h"
 #include "sources/file_types.h"
+#include "sources/new_entry.h"
 
 namespace fs = std::filesystem;
 
 namespace qk {
 
 namespace {
-
-constexpr char kUnknownAuthor[] = "Unbekannt";
 
 // What every new entry of one run shares.
 struct NewEntryRules {
@@ -55,14 +53,13 @@ int32_t groupIdNamed(Catalog& catalog, const std::string& name) {
 }
 
 // The author and group as the add dialog takes them: the author field starts
-// with opt_stdautor, and an empty field gives "Unbekannt".
+// with opt_stdautor (an empty one stands for the unknown author).
 NewEntryRules rulesOf(const CommandArgs& args, CliEnvironment& environment, Catalog& catalog) {
   Options options = defaultOptions(environment.system);
   loadSettings(environment.system, options, environment.settingsFile);
   NewEntryRules rules;
   rules.baseDirectory = baseDirectoryOf(args, environment.system);
   rules.author = args.value("--author", options.opt_stdautor);
-  if (rules.author.empty()) rules.author = kUnknownAuthor;
   rules.groupId = args.hasValue("--group") ? groupIdNamed(catalog, args.value("--group", ""))
                                            : options.opt_stdgruppe;
   rules.again = args.has("--again");
@@ -75,23 +72,18 @@ std::unordered_set<std::string> storedLocations(const Catalog& catalog) {
   return locations;
 }
 
-// The fields in the order the add dialog's OK fills them. The facts are read
-// at the location resolved against the base directory, which is the file the
-// program reaches through the stored location from its working directory.
+// The entry the add dialog stores when its name field holds the file name
+// and its description is empty.
 void addEntryFor(System& system, Catalog& catalog, const NewEntryRules& rules,
-                 const std::string& fullPath, const std::string& location, AddCounts& counts) {
-  CatalogEntry& entry = addEntry(catalog);
-  entry.name = filePart(fullPath);
-  entry.location = location;
-  entry.typeCode = classifyByExtension(fullPath);
-  entry.description.clear();
-  entry.author = rules.author;
-  const EntryFacts facts = factsForNewEntry(system, resolveLocation(rules.baseDirectory, location));
-  entry.lineCount = facts.lineCount;
-  entry.modified = facts.modified;
-  entry.groupId = rules.groupId;
+                 const std::string& fullPath, AddCounts& counts) {
+  NewEntryChoices choices;
+  choices.name = filePart(fullPath);
+  choices.author = rules.author;
+  choices.groupId = rules.groupId;
+  const CatalogEntry& entry =
+      addNewEntry(system, catalog, rules.baseDirectory, fullPath, choices);
   ++counts.added;
-  counts.lines += facts.lineCount;
+  counts.lines += entry.lineCount;
 }
 
 // Shows files done, lines counted and the time so far, a few times a second.
@@ -146,7 +138,7 @@ int addFiles(CliEnvironment& environment, const char* command, const std::string
       ++counts.skipped;
       continue;
     }
-    addEntryFor(environment.system, catalog, rules, fullPath, location, counts);
+    addEntryFor(environment.system, catalog, rules, fullPath, counts);
     progress.update(counts);
   }
   progress.finish(counts);

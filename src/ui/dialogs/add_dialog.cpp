@@ -1,7 +1,5 @@
 // Window 2: a new entry from a file chosen in the file-open dialog.
-#include "sources/catalog_paths.h"
-#include "sources/file_facts.h"
-#include "sources/file_types.h"
+#include "sources/new_entry.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main/ids.h"
@@ -11,8 +9,6 @@
 namespace qk {
 namespace {
 
-constexpr char kUnknownAuthor[] = "Unbekannt";
-
 void addChosenFile(Program& program) {
   Gui& gui = program.gui;
   Catalog& catalog = program.catalog;
@@ -20,17 +16,12 @@ void addChosenFile(Program& program) {
     gui.messageBox("Achtung", "Eine Datei ist ein notwendiges \xDC" "bel.");
     return;
   }
-  CatalogEntry& entry = addEntry(catalog);
-  entry.name = gui.text(kAddName);
-  entry.location = makeRelativeLocation(catalog.baseDirectory, catalog.pendingFilePath);
-  entry.typeCode = classifyByExtension(catalog.pendingFilePath);
-  entry.description = gui.text(kAddDescription);
-  entry.author = gui.text(kAddAuthor);
-  if (entry.author.empty()) entry.author = kUnknownAuthor;
-  const EntryFacts facts = factsForNewEntry(program.system, entry.location);
-  entry.lineCount = facts.lineCount;
-  entry.modified = facts.modified;
-  entry.groupId = program.options.opt_stdgruppe;
+  NewEntryChoices choices;
+  choices.name = gui.text(kAddName);
+  choices.description = gui.text(kAddDescription);
+  choices.author = gui.text(kAddAuthor);
+  choices.groupId = program.options.opt_stdgruppe;
+  addNewEntry(program.system, catalog, catalog.baseDirectory, catalog.pendingFilePath, choices);
 
   rebuildViews(program);
   catalog.pendingFilePath.clear();
