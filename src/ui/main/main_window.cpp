@@ -119,13 +119,6 @@ void showViewForTab(Program& program, int tab) {
   gui.showControl(kGroupsButton, tab == 1);
 }
 
-void createFolderTreeMenu(Program& program) {
-  Gui& gui = program.gui;
-  if (!gui.createPopupMenu(kFolderTreeMenu)) return;
-  gui.appendMenuItem(kFolderTreeMenu, kMenuFolderExpandAll, "Alles Ausklappen", false);
-  gui.appendMenuItem(kFolderTreeMenu, kMenuFolderCollapseAll, "Alles Einklappen", false);
-}
-
 void closeDialog(Program& program, int window) {
   if (window == kMainWindow) return;
   Gui& gui = program.gui;

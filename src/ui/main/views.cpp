@@ -10,6 +10,8 @@
 #include "sources/catalog_paths.h"
 #include "ui/main/details.h"
 #include "ui/main/ids.h"
+#include "ui/main/popup_menus.h"
+#include "ui/main/tree_expansion.h"
 
 namespace qk {
 
