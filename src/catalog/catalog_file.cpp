@@ -37,16 +37,6 @@ int32_t entryCheckValue(size_t nameLength, size_t locationLength, size_t descrip
          kEntryCheckBase;
 }
 
-size_t encodedSize(const Catalog& catalog) {
-  size_t size = 4;
-  for (const CatalogEntry& entry : catalog.entries.elements()) {
-    size += 44 + entry.name.size() + entry.location.size() + entry.description.size() +
-            entry.author.size();
-  }
-  for (const CatalogGroup& group : catalog.groups.elements()) size += 16 + group.name.size();
-  return size;
-}
-
 void putEntry(std::string& out, const CatalogEntry& entry) {
   putNumber(out, entryCheckValue(entry.name.size(), entry.location.size(), entry.description.size(),
                                  entry.author.size()));
@@ -213,28 +203,6 @@ bool writeInPieces(WritableFile& file, const std::string& bytes) {
   return true;
 }
 
-// Encodes the catalog straight into the file, a piece of about kWriteChunk
-// bytes at a time, so a save needs no second copy of the whole file.
-bool writeEncoded(WritableFile& file, const Catalog& catalog) {
-  std::string piece;
-  piece.reserve(2 * kWriteChunk);
-  auto passOn = [&] {
-    const bool written = file.write(piece.data(), piece.size());
-    piece.clear();
-    return written;
-  };
-  putNumber(piece, kCatalogMagic);
-  for (const CatalogEntry& entry : catalog.entries.elements()) {
-    putEntry(piece, entry);
-    if (piece.size() >= kWriteChunk && !passOn()) return false;
-  }
-  for (const CatalogGroup& group : catalog.groups.elements()) {
-    putGroup(piece, group);
-    if (piece.size() >= kWriteChunk && !passOn()) return false;
-  }
-  return piece.empty() || passOn();
-}
-
 // Creates `path` + ".tmp", lets `writeContent` fill it, flushes and closes it
 // and moves it over `path`. Any failure removes the temporary file and leaves
 // `path` as it was.
@@ -264,13 +232,26 @@ const char* catalogReadMessageText(CatalogReadMessage message) {
   return "";
 }
 
-std::string encodeCatalog(const Catalog& catalog) {
-  std::string out;
-  out.reserve(encodedSize(catalog));
-  putNumber(out, kCatalogMagic);
-  for (const CatalogEntry& entry : catalog.entries.elements()) putEntry(out, entry);
-  for (const CatalogGroup& group : catalog.groups.elements()) putGroup(out, group);
-  return out;
+// A piece of about kWriteChunk bytes at a time, so a save needs no second
+// copy of the whole file.
+bool writeCatalogTo(WritableFile& file, const Catalog& catalog) {
+  std::string piece;
+  piece.reserve(2 * kWriteChunk);
+  auto passOn = [&] {
+    const bool written = file.write(piece.data(), piece.size());
+    piece.clear();
+    return written;
+  };
+  putNumber(piece, kCatalogMagic);
+  for (const CatalogEntry& entry : catalog.entries.elements()) {
+    putEntry(piece, entry);
+    if (piece.size() >= kWriteChunk && !passOn()) return false;
+  }
+  for (const CatalogGroup& group : catalog.groups.elements()) {
+    putGroup(piece, group);
+    if (piece.size() >= kWriteChunk && !passOn()) return false;
+  }
+  return piece.empty() || passOn();
 }
 
 CatalogReadReport parseCatalogBytes(const std::string& bytes, Catalog& catalog) {
@@ -313,7 +294,7 @@ SaveResult writeCatalogFile(System& system, const Catalog& catalog, const std::s
     }
   }
   const bool saved = replaceAtomically(
-      system, path, [&](WritableFile& file) { return writeEncoded(file, catalog); });
+      system, path, [&](WritableFile& file) { return writeCatalogTo(file, catalog); });
   return saved ? SaveResult::Saved : SaveResult::Failed;
 }
 

@@ -44,8 +44,10 @@ CatalogReadReport readCatalogFile(System& system, Catalog& catalog, const std::s
 // The same from bytes already in memory.
 CatalogReadReport parseCatalogBytes(const std::string& bytes, Catalog& catalog);
 
-// The file's bytes for the catalog's entries (in list order) and groups.
-std::string encodeCatalog(const Catalog& catalog);
+// Writes the file's bytes for the catalog's entries (in list order) and
+// groups into an open file; false when a write fails. writeCatalogFile
+// saves through it.
+bool writeCatalogTo(WritableFile& file, const Catalog& catalog);
 
 enum class SaveResult { Saved, Failed };
 

@@ -32,7 +32,6 @@ enum ControlEventType : int {
   kTreeDoubleClick = 2,       // tree: NM_DBLCLK
   kButtonClicked = 0,         // push button, check box: BN_CLICKED
   kTabChanged = 0,            // tab strip: TCN_SELCHANGE
-  kOtherControlEvent = 99,    // anything else a control reports
 };
 
 struct Event {
@@ -110,7 +109,6 @@ class Gui {
   // Destroys a window and its controls.
   virtual void destroyWindow(int window) = 0;
   virtual void enableWindow(int window, bool enabled) = 0;
-  virtual bool isWindowEnabled(int window) = 0;
   // Makes a window the active window (and the foreground window).
   virtual void activateWindow(int window) = 0;
   virtual void setWindowTitle(int window, const std::string& title) = 0;

@@ -294,6 +294,7 @@ TEST_F(ViewEventsTest, TreeClickOnAnEntryHighlightsItEverywhere) {
 }
 
 TEST_F(ViewEventsTest, RowsWithoutAnEntryAndUnknownEventsChangeNothing) {
+  constexpr int kUnusedEventType = 99;  // a type the views have no handling for
   f.gui.userSelects(kNameList, 0);
   event(kNameList, kListSelectionChanged);  // Alpha chosen
   const std::string shown = details();
@@ -302,8 +303,8 @@ TEST_F(ViewEventsTest, RowsWithoutAnEntryAndUnknownEventsChangeNothing) {
   };
   for (Case c : {Case{kGroupTree, 0, kTreeClick}, Case{kGroupTree, 5, kTreeRightClick},
                  Case{kGroupTree, 2, kTreeDoubleClick}, Case{kFolderTree, 0, kTreeClick},
-                 Case{kFolderTree, 3, kTreeDoubleClick}, Case{kFolderTree, 2, kOtherControlEvent},
-                 Case{kGroupTree, 3, kOtherControlEvent}, Case{kNameList, 4, kOtherControlEvent},
+                 Case{kFolderTree, 3, kTreeDoubleClick}, Case{kFolderTree, 2, kUnusedEventType},
+                 Case{kGroupTree, 3, kUnusedEventType}, Case{kNameList, 4, kUnusedEventType},
                  Case{kNameList, -1, kListSelectionChanged}, Case{kGroupTree, -1, kTreeClick}}) {
     f.gui.userSelects(c.control, c.row);
     event(c.control, c.type);

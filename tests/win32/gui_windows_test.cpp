@@ -83,9 +83,9 @@ TEST_F(WindowsTest, CloseAndSizeMessagesBecomeEventsAndTheWindowStays) {
 TEST_F(WindowsTest, EnablingTitlesAndOwnedWindowsGoWithTheirOwner) {
   ASSERT_TRUE(gui.openDialogWindow(3, "Bearbeiten", 200, 100, 1));
   gui.enableWindow(1, false);
-  EXPECT_FALSE(gui.isWindowEnabled(1));
+  EXPECT_FALSE(IsWindowEnabled(window(1)));
   gui.enableWindow(1, true);
-  EXPECT_TRUE(gui.isWindowEnabled(1));
+  EXPECT_TRUE(IsWindowEnabled(window(1)));
   gui.setWindowTitle(1, "Quellkiste - C:\\x y\\k.ksf");
   char title[64] = "";
   GetWindowTextA(window(1), title, sizeof title);
@@ -94,7 +94,7 @@ TEST_F(WindowsTest, EnablingTitlesAndOwnedWindowsGoWithTheirOwner) {
   gui.destroyWindow(1);
   EXPECT_FALSE(IsWindow(dialog));
   EXPECT_EQ(window(3), nullptr);
-  EXPECT_FALSE(gui.isWindowEnabled(1));
+  EXPECT_EQ(window(1), nullptr);
 }
 
 }  // namespace

@@ -146,6 +146,11 @@ void MemoryGui::focusControl(int control) {
 
 bool MemoryGui::hasWindow(int window) const { return windows_.count(window) != 0; }
 
+bool MemoryGui::isWindowEnabled(int window) const {
+  const Window* found = this->window(window);
+  return found && found->enabled;
+}
+
 const MemoryGui::Window* MemoryGui::window(int window) const {
   auto found = windows_.find(window);
   return found == windows_.end() ? nullptr : &found->second;
@@ -271,11 +276,6 @@ void MemoryGui::enableWindow(int window, bool enabled) {
   if (!found) return;
   found->enabled = enabled;
   windowCalls_.push_back({enabled ? WindowCall::Enable : WindowCall::Disable, window});
-}
-
-bool MemoryGui::isWindowEnabled(int window) {
-  const Window* found = findWindow(window);
-  return found && found->enabled;
 }
 
 void MemoryGui::activateWindow(int window) {
@@ -415,13 +415,10 @@ int MemoryGui::rowCount(int control) {
   return found ? rowsOf(*found) : 0;
 }
 
-void MemoryGui::beginRows(int control, int) {
-  if (Control* found = find(control)) found->inBulkUpdate = true;
-}
+// Nothing is drawn in memory, so a bulk fill is like any other.
+void MemoryGui::beginRows(int, int) {}
 
-void MemoryGui::endRows(int control) {
-  if (Control* found = find(control)) found->inBulkUpdate = false;
-}
+void MemoryGui::endRows(int) {}
 
 // --- Trees ---------------------------------------------------------------------
 

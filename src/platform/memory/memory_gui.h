@@ -40,7 +40,6 @@ class MemoryGui : public Gui {
     std::vector<std::string> rows;  // list, drop-down list, tab strip
     std::vector<TreeItem> items;    // tree
     int selected = -1;
-    bool inBulkUpdate = false;
     int scrolledTo = -1;  // last row made visible
   };
   struct Window {
@@ -101,6 +100,7 @@ class MemoryGui : public Gui {
 
   // --- Inspection ------------------------------------------------------------
   bool hasWindow(int window) const;
+  bool isWindowEnabled(int window) const;
   const Window* window(int window) const;
   bool hasControl(int control) const;
   const Control* control(int control) const;
@@ -151,7 +151,6 @@ class MemoryGui : public Gui {
                         int owner) override;
   void destroyWindow(int window) override;
   void enableWindow(int window, bool enabled) override;
-  bool isWindowEnabled(int window) override;
   void activateWindow(int window) override;
   void setWindowTitle(int window, const std::string& title) override;
   TextSize clientSize(int window) override;

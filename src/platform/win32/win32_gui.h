@@ -29,7 +29,6 @@ class Win32Gui : public Gui {
                         int owner) override;
   void destroyWindow(int window) override;
   void enableWindow(int window, bool enabled) override;
-  bool isWindowEnabled(int window) override;
   void activateWindow(int window) override;
   void setWindowTitle(int window, const std::string& title) override;
   TextSize clientSize(int window) override;
