@@ -111,6 +111,53 @@ void MemoryGui::userSelects(int control, int row) {
   found->selected = inRange(*found, row) ? row : -1;
 }
 
+void MemoryGui::userClicksRow(int control, int row) {
+  Control* found = find(control);
+  if (!found || !inRange(*found, row)) return;
+  if (isTree(*found)) {
+    found->selected = row;
+    pushControlEvent(control, kTreeClick);
+  } else if (found->kind == ControlKind::ListBox) {
+    found->selected = row;
+    pushControlEvent(control, kListSelectionChanged);
+  }
+}
+
+void MemoryGui::userDoubleClicksRow(int control, int row) {
+  Control* found = find(control);
+  if (!found || !inRange(*found, row)) return;
+  userClicksRow(control, row);
+  if (isTree(*found)) {
+    if (hasChildren(*found, row)) found->items[row].expanded = !found->items[row].expanded;
+    pushControlEvent(control, kTreeDoubleClick);
+  } else if (found->kind == ControlKind::ListBox) {
+    pushControlEvent(control, kListDoubleClick);
+  }
+}
+
+void MemoryGui::userRightClicksRow(int control, int row) {
+  Control* found = find(control);
+  if (!found || !isTree(*found)) return;
+  if (inRange(*found, row)) found->selected = row;
+  pushControlEvent(control, kTreeRightClick);
+}
+
+void MemoryGui::userClicksButton(int control) {
+  Control* found = find(control);
+  if (!found) return;
+  if (found->kind == ControlKind::CheckBox) found->checked = found->checked ? 0 : 1;
+  if (found->kind == ControlKind::CheckBox || found->kind == ControlKind::PushButton)
+    pushControlEvent(control, kButtonClicked);
+}
+
+void MemoryGui::userClicksTab(int control, int tab) {
+  Control* found = find(control);
+  if (!found || found->kind != ControlKind::TabStrip || !inRange(*found, tab)) return;
+  if (found->selected == tab) return;
+  found->selected = tab;
+  pushControlEvent(control, kTabChanged);
+}
+
 void MemoryGui::userTypes(int control, const std::string& text) {
   if (Control* found = find(control)) found->text = text;
 }
@@ -260,6 +307,16 @@ bool MemoryGui::openDialogWindow(int window, const std::string& title, int clien
 void MemoryGui::destroyWindow(int window) {
   if (!hasWindow(window)) return;
   windowCalls_.push_back({WindowCall::Destroy, window});
+  forgetWindow(window);
+}
+
+// A window goes with its controls and with the windows it owns, as
+// DestroyWindow takes the owned windows along.
+void MemoryGui::forgetWindow(int window) {
+  std::vector<int> owned;
+  for (const auto& [id, other] : windows_)
+    if (other.owner == window) owned.push_back(id);
+  for (int id : owned) forgetWindow(id);
   windows_.erase(window);
   for (auto it = controls_.begin(); it != controls_.end();) {
     it = it->second.window == window ? controls_.erase(it) : std::next(it);
@@ -295,7 +352,7 @@ TextSize MemoryGui::clientSize(int window) {
 
 void MemoryGui::setClientSize(int window, int width, int height) {
   Window* found = findWindow(window);
-  if (!found) return;
+  if (!found || (found->width == width && found->height == height)) return;
   found->width = width;
   found->height = height;
   if (found->dialog) {

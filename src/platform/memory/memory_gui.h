@@ -75,6 +75,21 @@ class MemoryGui : public Gui {
   void resizeByUser(int window, int width, int height);
   // The user selects a row (list, drop-down, tree, tab) without an event.
   void userSelects(int control, int row);
+  // The user works a control with the mouse; each queues the events the real
+  // control reports (the contract suite holds both GUIs to them). A click on
+  // a row of a list box selects it and reports a selection change, on a
+  // tree item selects it and reports a click. A double click is a click and
+  // then the double click; on a tree item with children it also opens or
+  // closes the item. A right click on a tree first selects the item under
+  // the mouse (row -1: empty space, the selection stays), then reports; a
+  // list box takes no notice of it. A click on a push button reports it,
+  // on a check box ticks or clears it first. A click on a tab selects it and
+  // reports the change, unless it is the selected tab already.
+  void userClicksRow(int control, int row);
+  void userDoubleClicksRow(int control, int row);
+  void userRightClicksRow(int control, int row);
+  void userClicksButton(int control);
+  void userClicksTab(int control, int tab);
   // The user types into an edit.
   void userTypes(int control, const std::string& text);
   // The user ticks or clears a check box.
@@ -201,6 +216,7 @@ class MemoryGui : public Gui {
   Control* find(int control);
   Window* findWindow(int window);
   void queueSize(int window);
+  void forgetWindow(int window);
   // The windows a modal box disables while it is up: every enabled one.
   std::vector<int> enabledWindows() const;
   int modalOwner() const;

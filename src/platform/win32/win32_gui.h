@@ -22,6 +22,8 @@ class Win32Gui : public Gui {
   // that look at the real controls.
   void* windowHandle(int window) const;
   void* controlHandle(int control) const;
+  // The HMENU of a popup menu, nullptr when there is none.
+  void* menuHandle(int menu) const;
 
   Event waitEvent() override;
   bool openMainWindow(const std::string& title, int clientWidth, int clientHeight) override;
