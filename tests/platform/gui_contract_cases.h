@@ -61,13 +61,16 @@ class GuiContractHarness {
 
   // The eyes.
   virtual bool windowEnabled(int window) = 0;
+  virtual std::string windowTitle(int window) = 0;
   virtual bool controlVisible(int control) = 0;
   virtual bool controlEnabled(int control) = 0;
   virtual Rect controlRect(int control) = 0;  // client coordinates of its window
   // The text of a row of a list box, drop-down list or tab strip, or of a
   // tree item.
   virtual std::string rowText(int control, int row) = 0;
-  virtual int treeParent(int control, int row) = 0;  // -1 for a top-level item
+  virtual int treeParent(int control, int row) = 0;       // -1 for a top-level item
+  virtual int treeNextSibling(int control, int row) = 0;  // -1 for the last child
+  virtual int treeLevel(int control, int row) = 0;        // 0 for a top-level item
   virtual int treeImage(int control, int row) = 0;
   virtual bool rowExpanded(int control, int row) = 0;
   virtual std::vector<SeenMenuItem> menuItems(int menu) = 0;
@@ -116,6 +119,25 @@ class GuiContract : public ::testing::TestWithParam<GuiContractHarnessFactory> {
     for (int row = 0; row < gui().rowCount(kTree); ++row) result.push_back(h().treeParent(kTree, row));
     return result;
   }
+  // Checks the whole shape of the tree against the parent of every row: the
+  // items are siblings in row order, and each sits one level below its
+  // parent.
+  void expectShape(const std::vector<int>& expectedParents) {
+    ASSERT_EQ(gui().rowCount(kTree), static_cast<int>(expectedParents.size()));
+    EXPECT_EQ(parents(), expectedParents);
+    const int count = static_cast<int>(expectedParents.size());
+    for (int row = 0; row < count; ++row) {
+      int next = -1;
+      for (int later = row + 1; later < count && next == -1; ++later)
+        if (expectedParents[later] == expectedParents[row]) next = later;
+      // A later row with the same parent is the next sibling unless the
+      // parent's subtree ended in between, which the rows rule out.
+      EXPECT_EQ(h().treeNextSibling(kTree, row), next) << "row " << row;
+      const int parent = expectedParents[row];
+      EXPECT_EQ(h().treeLevel(kTree, row), parent == -1 ? 0 : h().treeLevel(kTree, parent) + 1)
+          << "row " << row;
+    }
+  }
 
  private:
   std::unique_ptr<GuiContractHarness> harness_;
@@ -149,8 +171,7 @@ TEST_P(GuiContract, TreeItemsFollowTheAppendRuleAndKeepTheirRows) {
     SCOPED_TRACE(c.name);
     gui().clearRows(kTree);
     appendLevels(c.askedLevels);
-    ASSERT_EQ(gui().rowCount(kTree), static_cast<int>(c.askedLevels.size()));
-    EXPECT_EQ(parents(), c.parents);
+    expectShape(c.parents);
     for (int row = 0; row < gui().rowCount(kTree); ++row) {
       EXPECT_EQ(h().rowText(kTree, row), "item" + std::to_string(row)) << "row " << row;
       EXPECT_EQ(h().treeImage(kTree, row), row % 3) << "row " << row;
@@ -174,8 +195,7 @@ TEST_P(GuiContract, BulkFillsAnswerQueriesInBetween) {
   gui().appendTreeItem(kTree, "item5", 2, 1);
   gui().expandRow(kTree, 4);
   gui().endRows(kTree);
-  EXPECT_EQ(gui().rowCount(kTree), 6);
-  EXPECT_EQ(parents(), (std::vector<int>{-1, 0, 1, 0, -1, 4}));
+  expectShape({-1, 0, 1, 0, -1, 4});
   EXPECT_EQ(gui().selectedRow(kTree), 3);
   EXPECT_EQ(visibleWalk(), (std::vector<int>{0, 1, 3, 4, 5}));
   for (int row = 0; row < 6; ++row)
@@ -285,12 +305,15 @@ TEST_P(GuiContract, ClearingATreeEmptiesItAndRowsStartAgainAtZero) {
   gui().clearRows(kTree);  // an empty tree again
   EXPECT_EQ(gui().rowCount(kTree), 0);
 
-  appendLevels({2, 3, 0});
-  EXPECT_EQ(gui().rowCount(kTree), 3);
-  EXPECT_EQ(parents(), (std::vector<int>{-1, 0, -1}));
+  gui().appendTreeItem(kTree, "neu", 1, 2);
+  gui().appendTreeItem(kTree, "darunter", 1, 3);
+  gui().appendTreeItem(kTree, "daneben", 1, 0);
+  expectShape({-1, 0, -1});
   EXPECT_EQ(gui().selectedRow(kTree), -1);
   EXPECT_EQ(visibleWalk(), (std::vector<int>{0, 2}));
-  EXPECT_EQ(h().rowText(kTree, 0), "item0");
+  EXPECT_EQ(h().rowText(kTree, 0), "neu");
+  EXPECT_EQ(h().rowText(kTree, 2), "daneben");
+  EXPECT_EQ(h().rowText(kTree, 3), "") << "nothing is left of the items before";
 }
 
 // --- Lists, drop-down lists and tab strips ------------------------------------------
@@ -439,6 +462,19 @@ TEST_P(GuiContract, EachUserActionRaisesItsEventsAfterTheControlHasActed) {
   }
 }
 
+TEST_P(GuiContract, AControlReportsTheWindowItBelongsTo) {
+  ASSERT_TRUE(gui().openDialogWindow(2, "Neu", 300, 200, 1));
+  ASSERT_TRUE(gui().createControl(2, 105, ControlKind::PushButton, {5, 5, 75, 20}, "OK"));
+  h().eventsSoFar();
+  h().clickButton(105);
+  std::vector<Event> events = h().eventsSoFar();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, kEventControl);
+  EXPECT_EQ(events[0].window, 2);
+  EXPECT_EQ(events[0].control, 105);
+  EXPECT_EQ(events[0].type, kButtonClicked);
+}
+
 TEST_P(GuiContract, ADoubleClickOnATreeItemWithChildrenOpensOrClosesIt) {
   createTree();
   appendLevels({0, 1, 0});
@@ -568,6 +604,9 @@ inline std::vector<std::pair<int, int>> kindsAndWindows(const std::vector<Event>
 TEST_P(GuiContract, WindowsReportTheirSizeAndTakeTheirControlsWithThem) {
   using Seen = std::vector<std::pair<int, int>>;
   EXPECT_FALSE(gui().openMainWindow("noch eins", 520, 440));
+  EXPECT_EQ(h().windowTitle(1), "Quellkiste Test");
+  gui().setWindowTitle(1, "Quellkiste - C:\\x y\\k.ksf");
+  EXPECT_EQ(h().windowTitle(1), "Quellkiste - C:\\x y\\k.ksf");
   ASSERT_TRUE(gui().openDialogWindow(2, "Neu", 310, 370, 1));
   EXPECT_EQ(kindsAndWindows(h().eventsSoFar()), (Seen{{kEventSize, 2}}))
       << "opening a window reports its size once";

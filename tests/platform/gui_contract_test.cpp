@@ -28,6 +28,10 @@ class MemoryHarness : public GuiContractHarness {
   }
 
   bool windowEnabled(int window) override { return gui_.isWindowEnabled(window); }
+  std::string windowTitle(int window) override {
+    const MemoryGui::Window* found = gui_.window(window);
+    return found ? found->title : "";
+  }
   bool controlVisible(int control) override {
     const MemoryGui::Control* found = gui_.control(control);
     return found && found->visible;
@@ -48,6 +52,8 @@ class MemoryHarness : public GuiContractHarness {
     return static_cast<size_t>(row) < found->rows.size() ? found->rows[row] : "";
   }
   int treeParent(int control, int row) override { return item(control, row).parent; }
+  int treeNextSibling(int control, int row) override { return item(control, row).nextSibling; }
+  int treeLevel(int control, int row) override { return item(control, row).level; }
   int treeImage(int control, int row) override { return item(control, row).image; }
   bool rowExpanded(int control, int row) override { return item(control, row).expanded; }
   std::vector<SeenMenuItem> menuItems(int menu) override {

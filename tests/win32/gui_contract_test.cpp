@@ -66,6 +66,12 @@ class Win32Harness : public GuiContractHarness {
     HWND found = static_cast<HWND>(gui_.windowHandle(window));
     return found && IsWindowEnabled(found);
   }
+  std::string windowTitle(int window) override {
+    char title[256] = "";
+    if (HWND found = static_cast<HWND>(gui_.windowHandle(window)))
+      GetWindowTextA(found, title, sizeof title);
+    return title;
+  }
   bool controlVisible(int control) override {
     return hwnd(control) && IsWindowVisible(hwnd(control));
   }
@@ -109,6 +115,17 @@ class Win32Harness : public GuiContractHarness {
   int treeParent(int control, int row) override {
     HTREEITEM item = treeItem(control, row);
     return item ? rowOf(control, TreeView_GetParent(hwnd(control), item)) : -1;
+  }
+  int treeNextSibling(int control, int row) override {
+    HTREEITEM item = treeItem(control, row);
+    return item ? rowOf(control, TreeView_GetNextSibling(hwnd(control), item)) : -1;
+  }
+  int treeLevel(int control, int row) override {
+    int level = -1;
+    for (HTREEITEM item = treeItem(control, row); item;
+         item = TreeView_GetParent(hwnd(control), item))
+      ++level;
+    return level;
   }
   int treeImage(int control, int row) override {
     TVITEMA query{};
