@@ -56,6 +56,10 @@ class GuiContractHarness {
   virtual void rightClickRow(int control, int row) = 0;
   virtual void clickButton(int control) = 0;
   virtual void clickTab(int control, int tab) = 0;
+  // Shows a popup menu through the Gui, and the user chooses the item with
+  // this id, or closes the menu without a choice (kCloseMenu).
+  static constexpr int kCloseMenu = -1;
+  virtual void chooseFromPopupMenu(int menu, int owner, int item) = 0;
   // Every event queued since the last call, in order.
   virtual std::vector<Event> eventsSoFar() = 0;
 
@@ -462,6 +466,42 @@ TEST_P(GuiContract, EachUserActionRaisesItsEventsAfterTheControlHasActed) {
   }
 }
 
+TEST_P(GuiContract, ADisabledControlOrAControlOfADisabledWindowTakesNoClick) {
+  ASSERT_TRUE(gui().createControl(1, kList, ControlKind::ListBox, {15, 40, 130, 200}, ""));
+  ASSERT_TRUE(gui().createControl(1, kButton, ControlKind::PushButton, {15, 280, 75, 20}, "OK"));
+  ASSERT_TRUE(gui().createControl(1, kCheck, ControlKind::CheckBox, {100, 280, 75, 20}, "Ja"));
+  createTree();
+  gui().moveControl(kTree, {150, 40, 200, 200});
+  gui().insertRow(kList, 0, "Alpha");
+  appendLevels({0, 0});
+  h().eventsSoFar();
+
+  gui().enableControl(kButton, false);
+  gui().enableControl(kCheck, false);
+  h().clickButton(kButton);
+  h().clickButton(kCheck);
+  EXPECT_TRUE(h().eventsSoFar().empty());
+  EXPECT_EQ(gui().checkState(kCheck), 0);
+
+  // While a dialog is open the program disables window 1: nothing in it
+  // can be clicked.
+  gui().enableControl(kButton, true);
+  gui().enableWindow(1, false);
+  h().clickButton(kButton);
+  h().clickRow(kList, 0);
+  h().clickRow(kTree, 1);
+  h().rightClickRow(kTree, 0);
+  EXPECT_TRUE(h().eventsSoFar().empty());
+  EXPECT_EQ(gui().selectedRow(kList), -1);
+  EXPECT_EQ(gui().selectedRow(kTree), -1);
+
+  gui().enableWindow(1, true);
+  h().clickButton(kButton);
+  std::vector<Event> events = h().eventsSoFar();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].control, kButton);
+}
+
 TEST_P(GuiContract, AControlReportsTheWindowItBelongsTo) {
   ASSERT_TRUE(gui().openDialogWindow(2, "Neu", 300, 200, 1));
   ASSERT_TRUE(gui().createControl(2, 105, ControlKind::PushButton, {5, 5, 75, 20}, "OK"));
@@ -675,6 +715,38 @@ TEST_P(GuiContract, MenusHoldTheirItemsGreyedItemsAndCheckMarks) {
   gui().appendMenuSeparator(menu);
   gui().greyMenuItem(menu, 1);
   EXPECT_FALSE(gui().popupMenuExists(menu));
+}
+
+TEST_P(GuiContract, AChosenMenuItemArrivesAsAMenuEvent) {
+  const int menu = 3;
+  ASSERT_TRUE(gui().createPopupMenu(menu));
+  gui().appendMenuItem(menu, 64996, "Alles Ausklappen", false);
+  gui().appendMenuSeparator(menu);
+  gui().appendMenuSeparator(menu);
+  gui().appendMenuItem(menu, 65000, "Gruppen", false);
+  gui().greyMenuItem(menu, 65000);
+  gui().appendMenuItem(menu, 0, "Netz", true);
+  gui().appendMenuSeparator(menu);
+  gui().appendMenuItem(menu, 1, "[Keine Gruppe]", false);
+  h().eventsSoFar();
+  struct Choice {
+    int item;
+    std::vector<int> chosen;  // the menu items of the events that follow
+  };
+  const Choice choices[] = {
+      {64996, {64996}}, {0, {0}}, {1, {1}}, {GuiContractHarness::kCloseMenu, {}}, {65000, {}},
+  };
+  for (const Choice& c : choices) {
+    SCOPED_TRACE(c.item);
+    h().chooseFromPopupMenu(menu, 1, c.item);
+    std::vector<int> chosen;
+    for (const Event& event : h().eventsSoFar()) {
+      EXPECT_EQ(event.kind, kEventMenu);
+      chosen.push_back(event.menuItem);
+    }
+    EXPECT_EQ(chosen, c.chosen);
+  }
+  EXPECT_EQ(h().menuItems(menu).size(), 7u) << "showing a menu keeps it";
 }
 
 // --- What does not exist ----------------------------------------------------------------

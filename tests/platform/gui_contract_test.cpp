@@ -21,6 +21,10 @@ class MemoryHarness : public GuiContractHarness {
   void rightClickRow(int control, int row) override { gui_.userRightClicksRow(control, row); }
   void clickButton(int control) override { gui_.userClicksButton(control); }
   void clickTab(int control, int tab) override { gui_.userClicksTab(control, tab); }
+  void chooseFromPopupMenu(int menu, int owner, int item) override {
+    gui_.scriptMenuChoice(item == kCloseMenu ? MemoryGui::kMenuDismissed : item);
+    gui_.showPopupMenu(menu, owner);
+  }
   std::vector<Event> eventsSoFar() override {
     std::vector<Event> events;
     while (gui_.pendingEvents() > 0) events.push_back(gui_.waitEvent());

@@ -6,9 +6,12 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "platform/win32/win32_gui.h"
+#include "win32/gui_fixture.h"
 
 namespace qk::test {
 namespace {
@@ -24,29 +27,58 @@ class Win32Harness : public GuiContractHarness {
   Gui& gui() override { return gui_; }
 
   void clickRow(int control, int row) override {
-    POINT at = rowPoint(control, row);
-    mouse(control, at, WM_LBUTTONDOWN, MK_LBUTTON);
-    mouse(control, at, WM_LBUTTONUP, 0);
+    click(control, rowPoint(control, row), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 1);
   }
   void doubleClickRow(int control, int row) override {
-    clickRow(control, row);
-    POINT at = rowPoint(control, row);
-    mouse(control, at, WM_LBUTTONDBLCLK, MK_LBUTTON);
-    mouse(control, at, WM_LBUTTONUP, 0);
+    click(control, rowPoint(control, row), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 2);
   }
   void rightClickRow(int control, int row) override {
     POINT at = row >= 0 ? rowPoint(control, row) : emptySpace(control);
-    mouse(control, at, WM_RBUTTONDOWN, MK_RBUTTON);
-    mouse(control, at, WM_RBUTTONUP, 0);
+    click(control, at, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, 1);
   }
-  void clickButton(int control) override { PostMessageA(hwnd(control), BM_CLICK, 0, 0); }
+  void clickButton(int control) override {
+    RECT rect{};
+    GetClientRect(hwnd(control), &rect);
+    click(control, {rect.right / 2, rect.bottom / 2}, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 1);
+  }
   void clickTab(int control, int tab) override {
     RECT rect{};
     SendMessageA(hwnd(control), TCM_GETITEMRECT, static_cast<WPARAM>(tab),
                  reinterpret_cast<LPARAM>(&rect));
     POINT at{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    mouse(control, at, WM_LBUTTONDOWN, MK_LBUTTON);
-    mouse(control, at, WM_LBUTTONUP, 0);
+    click(control, at, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 1);
+  }
+  // The user's keys reach the menu from another thread, since showing it
+  // holds this one until it closes: Down to the item (separators are
+  // skipped), Enter, and Escape for no choice or when Enter could not
+  // choose (a greyed item keeps the menu open).
+  void chooseFromPopupMenu(int menu, int owner, int item) override {
+    std::vector<UINT> keys;
+    if (item != kCloseMenu) {
+      bool greyed = false;
+      for (const SeenMenuItem& seen : menuItems(menu)) {
+        if (seen.separator) continue;
+        keys.push_back(VK_DOWN);
+        if (seen.id == item) {
+          greyed = seen.greyed;
+          break;
+        }
+      }
+      keys.push_back(VK_RETURN);
+      if (greyed) keys.push_back(VK_ESCAPE);
+    } else {
+      keys.push_back(VK_ESCAPE);
+    }
+    std::thread user([keys] {
+      HWND shown = nullptr;
+      if (!waitFor([&] { return (shown = findOwnWindow("#32768")) != nullptr; })) return;
+      for (UINT key : keys) {
+        PostMessageA(shown, WM_KEYDOWN, key, 0);
+        PostMessageA(shown, WM_KEYUP, key, 0xC0000000);
+      }
+    });
+    gui_.showPopupMenu(menu, owner);
+    user.join();
   }
   // Handles every message posted so far; a close request posted to window 1
   // marks the end of the queue.
@@ -206,17 +238,41 @@ class Win32Harness : public GuiContractHarness {
     GetClientRect(hwnd(control), &client);
     return {10, client.bottom - 5};
   }
-  // A mouse message as the mouse would post it, with the cursor moved there
-  // first (a tree hit-tests at the message's cursor position).
-  void mouse(int control, POINT at, UINT message, WPARAM keys) {
+  // Real mouse input at a point of a control: the system decides which
+  // window gets it (none, when the control or its window is disabled) and
+  // makes a second click at once a double click. A single click right
+  // after one at the same place lands a little beside it, as a user's
+  // second click would not come within the double-click time. The input is
+  // handled here, before any message posted later.
+  void click(int control, POINT at, DWORD down, DWORD up, int times) {
     POINT screen = at;
     ClientToScreen(hwnd(control), &screen);
+    if (times == 1 && std::abs(screen.x - lastClick_.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+        std::abs(screen.y - lastClick_.y) <= GetSystemMetrics(SM_CYDOUBLECLK))
+      screen.x += GetSystemMetrics(SM_CXDOUBLECLK) + 1;
+    lastClick_ = screen;
     SetCursorPos(screen.x, screen.y);
-    PostMessageA(hwnd(control), message, keys, MAKELPARAM(at.x, at.y));
+    for (int i = 0; i < times; ++i) {
+      INPUT input[2] = {};
+      input[0].type = INPUT_MOUSE;
+      input[0].mi.dwFlags = down;
+      input[1].type = INPUT_MOUSE;
+      input[1].mi.dwFlags = up;
+      SendInput(2, input, sizeof input[0]);
+    }
+    handleInput();
+  }
+  void handleInput() {
+    MSG message;
+    while (GetQueueStatus(QS_INPUT) != 0 && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
   }
 
   Win32Gui gui_;
   bool opened_ = false;
+  POINT lastClick_{-1000, -1000};
 };
 
 INSTANTIATE_TEST_SUITE_P(Win32, GuiContract, ::testing::Values([] {

@@ -111,8 +111,15 @@ void MemoryGui::userSelects(int control, int row) {
   found->selected = inRange(*found, row) ? row : -1;
 }
 
-void MemoryGui::userClicksRow(int control, int row) {
+// The mouse reaches only a visible, enabled control of an enabled window.
+MemoryGui::Control* MemoryGui::underTheMouse(int control) {
   Control* found = find(control);
+  if (!found || !found->visible || !found->enabled || !isWindowEnabled(found->window)) return nullptr;
+  return found;
+}
+
+void MemoryGui::userClicksRow(int control, int row) {
+  Control* found = underTheMouse(control);
   if (!found || !inRange(*found, row)) return;
   if (isTree(*found)) {
     found->selected = row;
@@ -124,7 +131,7 @@ void MemoryGui::userClicksRow(int control, int row) {
 }
 
 void MemoryGui::userDoubleClicksRow(int control, int row) {
-  Control* found = find(control);
+  Control* found = underTheMouse(control);
   if (!found || !inRange(*found, row)) return;
   userClicksRow(control, row);
   if (isTree(*found)) {
@@ -136,14 +143,14 @@ void MemoryGui::userDoubleClicksRow(int control, int row) {
 }
 
 void MemoryGui::userRightClicksRow(int control, int row) {
-  Control* found = find(control);
+  Control* found = underTheMouse(control);
   if (!found || !isTree(*found)) return;
   if (inRange(*found, row)) found->selected = row;
   pushControlEvent(control, kTreeRightClick);
 }
 
 void MemoryGui::userClicksButton(int control) {
-  Control* found = find(control);
+  Control* found = underTheMouse(control);
   if (!found) return;
   if (found->kind == ControlKind::CheckBox) found->checked = found->checked ? 0 : 1;
   if (found->kind == ControlKind::CheckBox || found->kind == ControlKind::PushButton)
@@ -151,7 +158,7 @@ void MemoryGui::userClicksButton(int control) {
 }
 
 void MemoryGui::userClicksTab(int control, int tab) {
-  Control* found = find(control);
+  Control* found = underTheMouse(control);
   if (!found || found->kind != ControlKind::TabStrip || !inRange(*found, tab)) return;
   if (found->selected == tab) return;
   found->selected = tab;

@@ -84,7 +84,8 @@ class MemoryGui : public Gui {
   // the mouse (row -1: empty space, the selection stays), then reports; a
   // list box takes no notice of it. A click on a push button reports it,
   // on a check box ticks or clears it first. A click on a tab selects it and
-  // reports the change, unless it is the selected tab already.
+  // reports the change, unless it is the selected tab already. A hidden or
+  // disabled control, or one of a disabled window, takes no click at all.
   void userClicksRow(int control, int row);
   void userDoubleClicksRow(int control, int row);
   void userRightClicksRow(int control, int row);
@@ -214,6 +215,7 @@ class MemoryGui : public Gui {
 
  private:
   Control* find(int control);
+  Control* underTheMouse(int control);
   Window* findWindow(int window);
   void queueSize(int window);
   void forgetWindow(int window);
