@@ -6,7 +6,6 @@
 namespace qk {
 
 const char kAutosaveFileName[] = "autosave.ksf";
-const char kCatalogMessageTitle[] = "Fehler";
 
 namespace {
 
@@ -222,10 +221,9 @@ bool replaceAtomically(System& system, const std::string& path, WriteContent wri
 const char* catalogReadMessageText(CatalogReadMessage message) {
   switch (message) {
     case CatalogReadMessage::BadMagic:
-      return "Die Authentifizierung dieser Datei ist leider fehlgeschlagen.\n Abbruch der "
-             "Operation.";
+      return kBadMagicMessage;
     case CatalogReadMessage::BadCheckValue:
-      return "Eine Checksumme ist nicht korrekt.\n Abbruch der Operation.";
+      return kBadCheckValueMessage;
     case CatalogReadMessage::None:
       break;
   }
@@ -299,8 +297,7 @@ SaveResult writeCatalogFile(System& system, const Catalog& catalog, const std::s
 }
 
 std::string catalogSaveFailedText(const std::string& path) {
-  return "Der Katalog konnte nicht gespeichert werden:\n" + path +
-         "\nDie bisherige Datei ist unver\xE4ndert.";
+  return kSaveFailedBefore + path + kSaveFailedAfter;
 }
 
 }  // namespace qk

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalog/catalog.h"
+#include "catalog/texts.h"
 #include "platform/system.h"
 
 namespace qk {
@@ -17,7 +18,7 @@ extern const char kAutosaveFileName[];          // "autosave.ksf"
 // What the caller must show after a read (title "Fehler").
 enum class CatalogReadMessage { None, BadMagic, BadCheckValue };
 const char* catalogReadMessageText(CatalogReadMessage message);
-extern const char kCatalogMessageTitle[];  // "Fehler"
+inline constexpr const char* kCatalogMessageTitle = kErrorTitle;
 
 struct CatalogReadReport {
   int result = -1;  // 1: opened and began with the magic number; -1 otherwise

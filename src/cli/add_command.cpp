@@ -14,6 +14,7 @@
 #include "cli/cli_paths.h"
 #include "cli/cli_support.h"
 #include "cli/host_text.h"
+#include "cli/texts.h"
 #include "sources/catalog_paths.h"
 #include "sources/file_types.h"
 #include "sources/new_entry.h"
@@ -258,27 +259,7 @@ const CommandInfo& addCommand() {
   static const CommandInfo info{
       "add",
       {{"-c", "--base", "--group", "--author"}, {"--again", "--force"}, 1, SIZE_MAX, "DATEI", ""},
-      "Aufruf: qk add [-c KATALOG] [--base ORDNER] [--group NAME] [--author NAME]\n"
-      "              [--again] [--force] DATEI...\n"
-      "\n"
-      "Nimmt Dateien in den Katalog auf, wie der Dialog \"Neuen Quellcode hinzuf\xFCgen\":\n"
-      "Name ist der Dateiname, der Ort wird relativ zum Basisordner gespeichert, der Typ\n"
-      "folgt der Endung, Zeilen und Datum werden gelesen.\n"
-      "\n"
-      "  -c KATALOG      Katalogdatei (ohne Angabe autosave.ksf; fehlt sie, beginnt ein\n"
-      "                  leerer Katalog)\n"
-      "  --base ORDNER   Basisordner f\xFCr die Orte (ohne Angabe der aktuelle Ordner)\n"
-      "  --group NAME    Gruppe nach Namen, wird angelegt wenn sie fehlt (ohne Angabe\n"
-      "                  die Standardgruppe der Einstellungen)\n"
-      "  --author NAME   Autor (ohne Angabe der Standardautor der Einstellungen; leer\n"
-      "                  ergibt \"Unbekannt\")\n"
-      "  --again         auch Dateien aufnehmen, deren Ort schon im Katalog steht\n"
-      "  --force         auch einen nicht sauber gelesenen Katalog schreiben; die\n"
-      "                  besch\344digte Datei bleibt vorher als KATALOG.defektN.bak\n"
-      "                  erhalten (N die erste freie Nummer), die kein Schreiben ersetzt\n"
-      "\n"
-      "Jedes Schreiben ersetzt den Katalog in einem Schritt und beh\xE4lt die vorige\n"
-      "Fassung als KATALOG.bak. Ende mit 0, mit 1 bei einem Fehler.\n",
+      kAddHelp,
       runAdd};
   return info;
 }
@@ -288,19 +269,7 @@ const CommandInfo& importCommand() {
       "import",
       {{"-c", "--base", "--ext", "--group", "--author"}, {"--again", "--force"}, 1, 1, "ORDNER",
        ""},
-      "Aufruf: qk import [-c KATALOG] [--base ORDNER] [--ext LISTE] [--group NAME]\n"
-      "                 [--author NAME] [--again] [--force] ORDNER\n"
-      "\n"
-      "Nimmt alle Dateien unter ORDNER (mit Unterordnern) auf, die einen bekannten\n"
-      "Dateityp haben; jede wie mit qk add. Eine Datei, deren Pfad nicht in die\n"
-      "Codepage Windows-1252 passt, wird genannt, gez\xE4hlt und ausgelassen.\n"
-      "\n"
-      "  --ext LISTE     nur diese Endungen, durch Kommas getrennt, etwa pb,pbi,c,h\n"
-      "                  (auch Endungen ohne bekannten Typ)\n"
-      "  -c, --base, --group, --author, --again, --force: wie bei qk add\n"
-      "\n"
-      "L\xE4uft der Import in einem Terminal, zeigt er seinen Fortschritt auf stderr.\n"
-      "Ende mit 0, mit 1 bei einem Fehler.\n",
+      kImportHelp,
       runImport};
   return info;
 }

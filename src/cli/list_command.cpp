@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/cli_support.h"
+#include "cli/texts.h"
 #include "sources/file_facts.h"
 #include "sources/file_types.h"
 
@@ -82,12 +83,7 @@ const CommandInfo& listCommand() {
   static const CommandInfo info{
       "list",
       {{"-c"}, {}, 0, 1, "KATALOG", "-c"},
-      "Aufruf: qk list [KATALOG]\n"
-      "\n"
-      "Zeigt die Eintr\xE4ge des Katalogs nach Namen geordnet als Tabelle: Name, Ort,\n"
-      "Typ, Datum, Zeilen, Autor und Gruppe. KATALOG ist ohne Angabe autosave.ksf.\n"
-      "\n"
-      "Ende mit 0, mit 1 wenn der Katalog nicht (vollst\xE4ndig) gelesen werden kann.\n",
+      kListHelp,
       runList};
   return info;
 }

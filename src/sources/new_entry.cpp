@@ -6,8 +6,6 @@
 
 namespace qk {
 
-const char kUnknownAuthor[] = "Unbekannt";
-
 CatalogEntry& addNewEntry(System& system, Catalog& catalog, const std::string& baseDirectory,
                           const std::string& fullPath, const NewEntryChoices& choices) {
   CatalogEntry& entry = addEntry(catalog);

@@ -6,10 +6,9 @@
 
 #include "catalog/catalog.h"
 #include "platform/system.h"
+#include "sources/texts.h"
 
 namespace qk {
-
-extern const char kUnknownAuthor[];  // "Unbekannt", the author of an entry without one
 
 // What the user decides beside the file.
 struct NewEntryChoices {

@@ -76,7 +76,7 @@ class ProgramRunTest : public ::testing::Test {
   std::vector<std::string> messageTexts() {
     std::vector<std::string> texts;
     for (const auto& shown : f.gui.messages()) {
-      EXPECT_EQ(shown.title, "Fehler");
+      EXPECT_EQ(shown.title, kErrorTitle);
       texts.push_back(shown.text);
     }
     return texts;

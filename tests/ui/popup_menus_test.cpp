@@ -9,6 +9,7 @@
 #include "ui/main/ids.h"
 #include "ui/main/menu_commands.h"
 #include "ui/main/views.h"
+#include "ui/main/texts.h"
 
 namespace qk {
 namespace {
@@ -45,15 +46,15 @@ TEST_F(PopupMenusTest, GroupMenuListsTheGroupsWithTheCheckMark) {
   ASSERT_EQ(f.gui.shownMenus().size(), 1u);
   EXPECT_EQ(f.gui.shownMenus()[0].menu, kGroupTreeMenu);
   EXPECT_EQ(f.gui.shownMenus()[0].owner, kMainWindow);
-  EXPECT_EQ(lastMenu(), (std::vector<Item>{{64996, "Alles Ausklappen", false, false},
-                                           {64997, "Alles Einklappen", false, false},
+  EXPECT_EQ(lastMenu(), (std::vector<Item>{{64996, kExpandAllText, false, false},
+                                           {64997, kCollapseAllText, false, false},
                                            {-1, "", false, false},
                                            {-1, "", false, false},
-                                           {65000, "Gruppen", false, true},
+                                           {65000, kGroupsHeadingText, false, true},
                                            {0, "Netz", false, false},
                                            {1, "Werkzeuge", true, false},
                                            {-1, "", false, false},
-                                           {2, "[Keine Gruppe]", false, false}}));
+                                           {2, kNoGroupText, false, false}}));
 
   // Built anew at every showing: a new group shows, the entry without a
   // group has no check mark anywhere.
@@ -63,7 +64,7 @@ TEST_F(PopupMenusTest, GroupMenuListsTheGroupsWithTheCheckMark) {
   std::vector<Item> items = lastMenu();
   ASSERT_EQ(items.size(), 10u);
   EXPECT_EQ(items[7], (Item{2, "Neu", false, false}));
-  EXPECT_EQ(items[9], (Item{3, "[Keine Gruppe]", false, false}));
+  EXPECT_EQ(items[9], (Item{3, kNoGroupText, false, false}));
   for (const Item& item : items) EXPECT_FALSE(item.checked) << item.text;
 }
 
@@ -72,13 +73,13 @@ TEST_F(PopupMenusTest, GroupMenuWithoutGroupsAndChoosingFromIt) {
   rebuildViews(f.program);
   f.program.catalog.selectedEntryIndex = 0;
   showGroupMenu(f.program, 0);
-  EXPECT_EQ(lastMenu(), (std::vector<Item>{{64996, "Alles Ausklappen", false, false},
-                                           {64997, "Alles Einklappen", false, false},
+  EXPECT_EQ(lastMenu(), (std::vector<Item>{{64996, kExpandAllText, false, false},
+                                           {64997, kCollapseAllText, false, false},
                                            {-1, "", false, false},
                                            {-1, "", false, false},
-                                           {65000, "Gruppen", false, true},
+                                           {65000, kGroupsHeadingText, false, true},
                                            {-1, "", false, false},
-                                           {0, "[Keine Gruppe]", false, false}}));
+                                           {0, kNoGroupText, false, false}}));
   handleMenuEvent(f.program, 0);  // "[Keine Gruppe]"
   EXPECT_EQ(f.program.catalog.entries.elements()[0].groupId, -1);
 }

@@ -1,6 +1,7 @@
 // Window 2: a new entry from a file chosen in the file-open dialog.
 #include "sources/new_entry.h"
 #include "ui/dialogs/dialog_support.h"
+#include "ui/dialogs/texts.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main/ids.h"
 #include "ui/main/main_window.h"
@@ -13,7 +14,7 @@ void addChosenFile(Program& program) {
   Gui& gui = program.gui;
   Catalog& catalog = program.catalog;
   if (gui.text(kAddName).empty() || catalog.pendingFilePath.empty()) {
-    gui.messageBox("Achtung", "Eine Datei ist ein notwendiges \xDC" "bel.");
+    gui.messageBox(kAddMessageTitle, kNoFileMessage);
     return;
   }
   NewEntryChoices choices;
@@ -37,7 +38,7 @@ void cancelAdd(Program& program) {
 
 void openAddDialog(Program& program) {
   Gui& gui = program.gui;
-  if (!gui.openDialogWindow(kAddWindow, "Neuen Quellcode hinzuf\xFCgen", 310, 370, kMainWindow)) {
+  if (!gui.openDialogWindow(kAddWindow, kAddDialogTitle, 310, 370, kMainWindow)) {
     return;
   }
   createControls(gui, kAddWindow,
@@ -46,10 +47,10 @@ void openAddDialog(Program& program) {
                      {kAddChooseFile, ControlKind::PushButton, {205, 5, 50, 20}, "..."},
                      {kAddAuthor, ControlKind::SingleLineEdit, {90, 30, 100, 20},
                       program.options.opt_stdautor},
-                     {kAddAuthorLabel, ControlKind::StaticText, {200, 32, 30, 16}, "Autor"},
+                     {kAddAuthorLabel, ControlKind::StaticText, {200, 32, 30, 16}, kAuthorCaption},
                      {kAddDescription, ControlKind::MultiLineEdit, {5, 55, 300, 280}, ""},
-                     {kAddOk, ControlKind::PushButton, {5, 340, 75, 20}, "OK"},
-                     {kAddCancel, ControlKind::PushButton, {230, 340, 75, 20}, "Abbruch"},
+                     {kAddOk, ControlKind::PushButton, {5, 340, 75, 20}, kOkText},
+                     {kAddCancel, ControlKind::PushButton, {230, 340, 75, 20}, kCancelText},
                  });
   disableMainWindow(program);
 }

@@ -5,16 +5,17 @@
 #include "sources/file_facts.h"
 #include "sources/file_types.h"
 #include "ui/main/ids.h"
+#include "ui/main/texts.h"
 
 namespace qk {
 
 namespace {
 
 std::string detailsText(const CatalogEntry& entry) {
-  return "Name: " + entry.name + "\n\n" + "Ort: " + entry.location + "\n\n" +
-         "Typ: " + typeDisplayName(entry.typeCode) + "\n" +
-         "Datum: " + formatDate(kDateMask, entry.modified) + "\n" +
-         "Zeilen: " + std::to_string(entry.lineCount) + "\n" + "Autor: " + entry.author;
+  return kNameLabel + entry.name + "\n\n" + kLocationLabel + entry.location + "\n\n" +
+         kTypeLabel + typeDisplayName(entry.typeCode) + "\n" +
+         kDateLabel + formatDate(kDateMask, entry.modified) + "\n" +
+         kLinesLabel + std::to_string(entry.lineCount) + "\n" + kAuthorLabel + entry.author;
 }
 
 }  // namespace

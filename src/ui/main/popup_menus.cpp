@@ -3,15 +3,11 @@
 #include <vector>
 
 #include "ui/main/ids.h"
+#include "ui/main/texts.h"
 
 namespace qk {
 
 namespace {
-
-const char kExpandAllText[] = "Alles Ausklappen";
-const char kCollapseAllText[] = "Alles Einklappen";
-const char kGroupsHeadingText[] = "Gruppen";
-const char kNoGroupText[] = "[Keine Gruppe]";
 
 // The groupId of the entry with this index; -1 when there is none.
 int32_t groupOfEntry(Catalog& catalog, int32_t entryIndex) {
