@@ -40,13 +40,6 @@ class Dialogs : public Journey {
       return isEnabled(program.window());
     }));
   }
-
-  Catalog savedCatalog() const {
-    Catalog catalog;
-    auto system = makeSystem();
-    readCatalogFile(*system, catalog, file("autosave.ksf"));
-    return catalog;
-  }
 };
 
 TEST_F(Dialogs, AddAnEntryThroughTheFileOpenDialog) {

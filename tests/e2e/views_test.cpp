@@ -88,14 +88,6 @@ class Views : public Journey {
     const TreeItem* item = itemNamed(items, text);
     return item && (item->state & TVIS_SELECTED);
   }
-
-  // The catalog the program wrote to autosave.ksf.
-  Catalog savedCatalog() const {
-    Catalog catalog;
-    auto system = makeSystem();
-    readCatalogFile(*system, catalog, file("autosave.ksf"));
-    return catalog;
-  }
 };
 
 TEST_F(Views, ShowTheEntriesRowForRow) {
