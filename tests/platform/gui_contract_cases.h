@@ -9,7 +9,7 @@
 // that works its controls as the mouse does, and eyes for what the Gui
 // interface does not report (visibility, tree structure, menu items). The
 // suite is instantiated once per runner as GuiContract, so every case reads
-// <Runner>/GuiContract.<Case>/0.
+// Memory/GuiContract.<Case>/MemoryGui or Win32/GuiContract.<Case>/Win32Gui.
 //
 // Include this header in one source file per test program.
 #include <gtest/gtest.h>
@@ -80,9 +80,20 @@ class GuiContractHarness {
   virtual std::vector<SeenMenuItem> menuItems(int menu) = 0;
 };
 
-using GuiContractHarnessFactory = std::function<std::unique_ptr<GuiContractHarness>()>;
+// What a runner hands the suite: the implementation's name and a way to
+// make a fresh harness for each case.
+struct GuiUnderTest {
+  const char* name;
+  std::function<std::unique_ptr<GuiContractHarness>()> makeHarness;
+};
 
-class GuiContract : public ::testing::TestWithParam<GuiContractHarnessFactory> {
+inline void PrintTo(const GuiUnderTest& gui, std::ostream* out) { *out << gui.name; }
+
+inline std::string guiName(const ::testing::TestParamInfo<GuiUnderTest>& info) {
+  return info.param.name;
+}
+
+class GuiContract : public ::testing::TestWithParam<GuiUnderTest> {
  protected:
   static constexpr int kList = 2;
   static constexpr int kTree = 9;
@@ -96,7 +107,7 @@ class GuiContract : public ::testing::TestWithParam<GuiContractHarnessFactory> {
   static constexpr int kMissing = 777;  // no control and no menu has this number
 
   void SetUp() override {
-    harness_ = GetParam()();
+    harness_ = GetParam().makeHarness();
     ASSERT_NE(harness_, nullptr);
   }
 

@@ -79,9 +79,13 @@ class MemoryHarness : public GuiContractHarness {
   MemoryGui gui_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Memory, GuiContract, ::testing::Values([] {
-                           return std::unique_ptr<GuiContractHarness>(new MemoryHarness);
-                         }));
+INSTANTIATE_TEST_SUITE_P(Memory, GuiContract,
+                         ::testing::Values(GuiUnderTest{"MemoryGui",
+                                                        [] {
+                                                          return std::unique_ptr<GuiContractHarness>(
+                                                              new MemoryHarness);
+                                                        }}),
+                         guiName);
 
 }  // namespace
 }  // namespace qk::test

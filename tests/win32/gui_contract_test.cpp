@@ -275,12 +275,14 @@ class Win32Harness : public GuiContractHarness {
   POINT lastClick_{-1000, -1000};
 };
 
-INSTANTIATE_TEST_SUITE_P(Win32, GuiContract, ::testing::Values([] {
-                           auto harness = std::make_unique<Win32Harness>();
-                           return harness->opened()
-                                      ? std::unique_ptr<GuiContractHarness>(std::move(harness))
-                                      : nullptr;
-                         }));
+std::unique_ptr<GuiContractHarness> makeWin32Harness() {
+  auto harness = std::make_unique<Win32Harness>();
+  if (!harness->opened()) return nullptr;
+  return harness;
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32, GuiContract,
+                         ::testing::Values(GuiUnderTest{"Win32Gui", makeWin32Harness}), guiName);
 
 }  // namespace
 }  // namespace qk::test
