@@ -60,6 +60,9 @@ class GuiContractHarness {
   // this id, or closes the menu without a choice (kCloseMenu).
   static constexpr int kCloseMenu = -1;
   virtual void chooseFromPopupMenu(int menu, int owner, int item) = 0;
+  // Puts the keyboard focus on a control, and presses Tab or Shift+Tab.
+  virtual void focus(int control) = 0;
+  virtual void pressTab(bool backward) = 0;
   // Every event queued since the last call, in order.
   virtual std::vector<Event> eventsSoFar() = 0;
 
@@ -78,6 +81,7 @@ class GuiContractHarness {
   virtual int treeImage(int control, int row) = 0;
   virtual bool rowExpanded(int control, int row) = 0;
   virtual std::vector<SeenMenuItem> menuItems(int menu) = 0;
+  virtual int focusedControl() = 0;  // 0 when no control has the focus
 };
 
 // What a runner hands the suite: the implementation's name and a way to
@@ -689,6 +693,54 @@ TEST_P(GuiContract, WindowsReportTheirSizeAndTakeTheirControlsWithThem) {
   EXPECT_EQ(gui().clientSize(3).width, 0) << "an owned window is destroyed with its owner";
   EXPECT_EQ(gui().text(201), "");
   EXPECT_EQ(gui().clientSize(4).width, 300) << "a window without owner stays";
+}
+
+// --- Keyboard ---------------------------------------------------------------------------------
+
+TEST_P(GuiContract, TabWalksTheActiveWindowsTabStopsInCreationOrder) {
+  struct Made {
+    int control;
+    ControlKind kind;
+  };
+  // Tab skips the group box and the static text (no tab stop), the disabled
+  // button and the hidden tree.
+  const Made made[] = {
+      {1, ControlKind::GroupBox},   {kList, ControlKind::ListBox},
+      {kStatic, ControlKind::StaticText}, {4, ControlKind::ReadOnlyMultiLineEdit},
+      {kButton, ControlKind::PushButton}, {kTree, ControlKind::TreeView},
+      {kTabs, ControlKind::TabStrip}, {kCheck, ControlKind::CheckBox},
+  };
+  int top = 5;
+  for (const Made& m : made) {
+    ASSERT_TRUE(gui().createControl(1, m.control, m.kind, {5, top, 150, 30}, "x"));
+    top += 35;
+  }
+  gui().showControl(kTree, false);
+  gui().enableControl(kButton, false);
+  ASSERT_TRUE(gui().openDialogWindow(2, "Neu", 300, 200, 1));
+  ASSERT_TRUE(gui().createControl(2, kEdit, ControlKind::SingleLineEdit, {5, 5, 100, 20}, ""));
+  gui().activateWindow(1);
+  h().eventsSoFar();
+  h().focus(kList);
+
+  std::vector<int> forward;
+  for (int i = 0; i < 4; ++i) {
+    h().pressTab(false);
+    forward.push_back(h().focusedControl());
+  }
+  EXPECT_EQ(forward, (std::vector<int>{4, kTabs, kCheck, kList}));
+  h().pressTab(true);
+  EXPECT_EQ(h().focusedControl(), kCheck);
+  h().pressTab(true);
+  EXPECT_EQ(h().focusedControl(), kTabs);
+
+  gui().activateWindow(2);
+  h().focus(kEdit);
+  h().pressTab(false);
+  EXPECT_EQ(h().focusedControl(), kEdit) << "the only tab stop of window 2";
+  h().pressTab(true);
+  EXPECT_EQ(h().focusedControl(), kEdit);
+  EXPECT_TRUE(h().eventsSoFar().empty()) << "Tab is no control's event";
 }
 
 // --- Menus ---------------------------------------------------------------------------------

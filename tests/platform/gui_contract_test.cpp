@@ -25,6 +25,8 @@ class MemoryHarness : public GuiContractHarness {
     gui_.scriptMenuChoice(item == kCloseMenu ? MemoryGui::kMenuDismissed : item);
     gui_.showPopupMenu(menu, owner);
   }
+  void focus(int control) override { gui_.focusControl(control); }
+  void pressTab(bool backward) override { gui_.pressTab(backward); }
   std::vector<Event> eventsSoFar() override {
     std::vector<Event> events;
     while (gui_.pendingEvents() > 0) events.push_back(gui_.waitEvent());
@@ -60,6 +62,7 @@ class MemoryHarness : public GuiContractHarness {
   int treeLevel(int control, int row) override { return item(control, row).level; }
   int treeImage(int control, int row) override { return item(control, row).image; }
   bool rowExpanded(int control, int row) override { return item(control, row).expanded; }
+  int focusedControl() override { return gui_.focusedControl(); }
   std::vector<SeenMenuItem> menuItems(int menu) override {
     std::vector<SeenMenuItem> seen;
     if (const std::vector<MemoryGui::MenuItem>* items = gui_.menu(menu)) {

@@ -183,41 +183,6 @@ TEST_F(MemoryGuiTest, ControlKindAndBackgroundAreRecorded) {
   EXPECT_EQ(edit->background, 0xE4EBEBu);
 }
 
-// --- Tab order -------------------------------------------------------------------------
-
-TEST(MemoryGuiTab, TabWalksTheActiveWindowsTabStopsInCreationOrder) {
-  MemoryGui gui;
-  gui.openMainWindow("Quellkiste", 520, 440);
-  gui.createControl(1, 1, ControlKind::GroupBox, {}, "Meine Bibliothek");
-  gui.createControl(1, 2, ControlKind::ListBox, {}, "");
-  gui.createControl(1, 3, ControlKind::StaticText, {}, "");
-  gui.createControl(1, 4, ControlKind::ReadOnlyMultiLineEdit, {}, "");
-  gui.createControl(1, 5, ControlKind::PushButton, {}, "a");
-  gui.createControl(1, 9, ControlKind::TreeView, {}, "");
-  gui.createControl(1, 11, ControlKind::TabStrip, {}, "");
-  gui.createControl(1, 6, ControlKind::CheckBox, {}, "");
-  gui.showControl(9, false);
-  gui.enableControl(5, false);
-  gui.openDialogWindow(2, "Neu", 300, 200, 1);
-  gui.createControl(2, 101, ControlKind::SingleLineEdit, {}, "");
-  gui.activateWindow(1);
-
-  std::vector<int> forward;
-  for (int i = 0; i < 5; ++i) {
-    gui.pressTab(false);
-    forward.push_back(gui.focusedControl());
-  }
-  EXPECT_EQ(forward, (std::vector<int>{2, 4, 11, 6, 2}));
-  gui.pressTab(true);
-  EXPECT_EQ(gui.focusedControl(), 6);
-
-  gui.activateWindow(2);
-  gui.pressTab(false);
-  EXPECT_EQ(gui.focusedControl(), 101);
-  gui.pressTab(true);
-  EXPECT_EQ(gui.focusedControl(), 101);
-}
-
 // --- Menus -----------------------------------------------------------------------------
 
 TEST_F(MemoryGuiTest, ShownMenuIsASnapshotAndAScriptedChoiceBecomesAMenuEvent) {

@@ -80,10 +80,28 @@ class Win32Harness : public GuiContractHarness {
     gui_.showPopupMenu(menu, owner);
     user.join();
   }
+  void focus(int control) override { SetFocus(hwnd(control)); }
+  // Tab as the keyboard posts it to the focused control, with Shift held for
+  // backward; the Gui's loop takes it while it waits for events.
+  void pressTab(bool backward) override {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = backward ? 0x80 : 0;
+    SetKeyboardState(keys);
+    HWND focused = GetFocus();
+    const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyA(VK_TAB, MAPVK_VK_TO_VSC)) << 16;
+    PostMessageA(focused, WM_KEYDOWN, VK_TAB, 1 | scanCode);
+    PostMessageA(focused, WM_CHAR, VK_TAB, 1);
+    PostMessageA(focused, WM_KEYUP, VK_TAB, 0xC0000001 | scanCode);
+    held_ = eventsSoFar();  // the Tab is handled now; its events are reported later
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+  }
   // Handles every message posted so far; a close request posted to window 1
   // marks the end of the queue.
   std::vector<Event> eventsSoFar() override {
     std::vector<Event> events;
+    events.swap(held_);
     HWND main = static_cast<HWND>(gui_.windowHandle(1));
     if (!main) return events;
     PostMessageA(main, WM_CLOSE, 0, 0);
@@ -170,6 +188,13 @@ class Win32Harness : public GuiContractHarness {
   bool rowExpanded(int control, int row) override {
     HTREEITEM item = treeItem(control, row);
     return item && (TreeView_GetItemState(hwnd(control), item, TVIS_EXPANDED) & TVIS_EXPANDED);
+  }
+  int focusedControl() override {
+    for (HWND at = GetFocus(); at; at = GetParent(at)) {
+      const int id = GetDlgCtrlID(at);
+      if (id != 0 && hwnd(id) == at) return id;
+    }
+    return 0;
   }
   std::vector<SeenMenuItem> menuItems(int menu) override {
     std::vector<SeenMenuItem> seen;
@@ -273,6 +298,7 @@ class Win32Harness : public GuiContractHarness {
   Win32Gui gui_;
   bool opened_ = false;
   POINT lastClick_{-1000, -1000};
+  std::vector<Event> held_;
 };
 
 std::unique_ptr<GuiContractHarness> makeWin32Harness() {
