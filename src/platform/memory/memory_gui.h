@@ -5,7 +5,7 @@
 // implementation where the program can observe it (row numbers, selection,
 // tree levels and expansion, enabled and visible state, Tab order, and size
 // events: opening a window queues one for it, as the real window gets WM_SIZE
-// when it is created, and so does setClientSize).
+// when it is created, and so does setClientSize when the size changes).
 #include <deque>
 #include <iosfwd>
 #include <map>
