@@ -8,6 +8,7 @@
 #include <string>
 
 #include "catalog/catalog_file.h"
+#include "support/saved_catalog.h"
 
 namespace qk {
 namespace {
@@ -55,7 +56,7 @@ Catalog realisticCatalog() {
 // start-up and sorted by name by the view rebuild.
 struct Fixture {
   std::unique_ptr<System> system = makeSystem();
-  std::string bytes = encodeCatalog(realisticCatalog());
+  std::string bytes = test::savedBytes(realisticCatalog());
   Catalog catalog;
   std::string readPath = "catalog_file_bench_read.ksf";
   std::string writePath = "catalog_file_bench_write.ksf";
@@ -127,7 +128,7 @@ void BM_ParseOnly(benchmark::State& state) {
 
 void BM_EncodeOnly(benchmark::State& state) {
   Fixture& f = fixture();
-  for (auto _ : state) benchmark::DoNotOptimize(encodeCatalog(f.catalog).data());
+  for (auto _ : state) benchmark::DoNotOptimize(test::savedBytes(f.catalog).data());
   reportBytes(state);
 }
 

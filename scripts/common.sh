@@ -1,5 +1,6 @@
 # Sourced by the scripts that run the program under Wine: an X display of
 # their own when they need one, and a Wine prefix set up for a bare X server.
+# Plain sh: scripts/wine-up and scripts/wine-exec source it too.
 
 # Xvfb on the first free display number from 90 up; qk_start_xvfb exports
 # DISPLAY, qk_stop_xvfb stops exactly that server again, by its PID.
@@ -40,12 +41,17 @@ qk_stop_xvfb() {
   fi
 }
 
+# The environment of every Wine run of this project, for the prefix at $1.
+qk_wine_env() {
+  export WINEPREFIX="$1" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+}
+
 # Exports the Wine environment for the prefix at $1 and sets the prefix up
 # once: Wine draws its own title bars (Managed=N; without it every close of a
 # window waits 2 s on a bare X server) and a crash ends the program at once
 # instead of waiting in winedbg's dialog.
 qk_use_prefix() {
-  export WINEPREFIX="$1" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  qk_wine_env "$1"
   if [ ! -f "$WINEPREFIX/.quellkiste-ready" ]; then
     echo "setting up the Wine prefix $WINEPREFIX (once)"
     wine wineboot -i >/dev/null 2>&1 </dev/null

@@ -4,9 +4,12 @@
 #include "catalog/settings.h"
 #include "sources/catalog_paths.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/main/delete_entry.h"
 #include "ui/main/details.h"
 #include "ui/main/ids.h"
 #include "ui/main/main_window.h"
+#include "ui/main/menu_commands.h"
+#include "ui/main/popup_menus.h"
 #include "ui/main/tree_images.h"
 #include "ui/main/views.h"
 

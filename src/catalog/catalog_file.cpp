@@ -6,7 +6,6 @@
 namespace qk {
 
 const char kAutosaveFileName[] = "autosave.ksf";
-const char kCatalogMessageTitle[] = "Fehler";
 
 namespace {
 
@@ -32,16 +31,6 @@ int32_t entryCheckValue(size_t nameLength, size_t locationLength, size_t descrip
                         size_t authorLength) {
   return static_cast<int32_t>(nameLength + locationLength + descriptionLength + authorLength) +
          kEntryCheckBase;
-}
-
-size_t encodedSize(const Catalog& catalog) {
-  size_t size = 4;
-  for (const CatalogEntry& entry : catalog.entries.elements()) {
-    size += 44 + entry.name.size() + entry.location.size() + entry.description.size() +
-            entry.author.size();
-  }
-  for (const CatalogGroup& group : catalog.groups.elements()) size += 16 + group.name.size();
-  return size;
 }
 
 void putEntry(std::string& out, const CatalogEntry& entry) {
@@ -210,28 +199,6 @@ bool writeInPieces(WritableFile& file, const std::string& bytes) {
   return true;
 }
 
-// Encodes the catalog straight into the file, a piece of about kWriteChunk
-// bytes at a time, so a save needs no second copy of the whole file.
-bool writeEncoded(WritableFile& file, const Catalog& catalog) {
-  std::string piece;
-  piece.reserve(2 * kWriteChunk);
-  auto passOn = [&] {
-    const bool written = file.write(piece.data(), piece.size());
-    piece.clear();
-    return written;
-  };
-  putNumber(piece, kCatalogMagic);
-  for (const CatalogEntry& entry : catalog.entries.elements()) {
-    putEntry(piece, entry);
-    if (piece.size() >= kWriteChunk && !passOn()) return false;
-  }
-  for (const CatalogGroup& group : catalog.groups.elements()) {
-    putGroup(piece, group);
-    if (piece.size() >= kWriteChunk && !passOn()) return false;
-  }
-  return piece.empty() || passOn();
-}
-
 // Creates `path` + ".tmp", lets `writeContent` fill it, flushes and closes it
 // and moves it over `path`. Any failure removes the temporary file and leaves
 // `path` as it was.
@@ -251,23 +218,35 @@ bool replaceAtomically(System& system, const std::string& path, WriteContent wri
 const char* catalogReadMessageText(CatalogReadMessage message) {
   switch (message) {
     case CatalogReadMessage::BadMagic:
-      return "Die Authentifizierung dieser Datei ist leider fehlgeschlagen.\n Abbruch der "
-             "Operation.";
+      return kBadMagicMessage;
     case CatalogReadMessage::BadCheckValue:
-      return "Eine Checksumme ist nicht korrekt.\n Abbruch der Operation.";
+      return kBadCheckValueMessage;
     case CatalogReadMessage::None:
       break;
   }
   return "";
 }
 
-std::string encodeCatalog(const Catalog& catalog) {
-  std::string out;
-  out.reserve(encodedSize(catalog));
-  putNumber(out, kCatalogMagic);
-  for (const CatalogEntry& entry : catalog.entries.elements()) putEntry(out, entry);
-  for (const CatalogGroup& group : catalog.groups.elements()) putGroup(out, group);
-  return out;
+// A piece of about kWriteChunk bytes at a time, so a save needs no second
+// copy of the whole file.
+bool writeCatalogTo(WritableFile& file, const Catalog& catalog) {
+  std::string piece;
+  piece.reserve(2 * kWriteChunk);
+  auto passOn = [&] {
+    const bool written = file.write(piece.data(), piece.size());
+    piece.clear();
+    return written;
+  };
+  putNumber(piece, kCatalogMagic);
+  for (const CatalogEntry& entry : catalog.entries.elements()) {
+    putEntry(piece, entry);
+    if (piece.size() >= kWriteChunk && !passOn()) return false;
+  }
+  for (const CatalogGroup& group : catalog.groups.elements()) {
+    putGroup(piece, group);
+    if (piece.size() >= kWriteChunk && !passOn()) return false;
+  }
+  return piece.empty() || passOn();
 }
 
 CatalogReadReport parseCatalogBytes(const std::string& bytes, Catalog& catalog) {
@@ -310,13 +289,12 @@ SaveResult writeCatalogFile(System& system, const Catalog& catalog, const std::s
     }
   }
   const bool saved = replaceAtomically(
-      system, path, [&](WritableFile& file) { return writeEncoded(file, catalog); });
+      system, path, [&](WritableFile& file) { return writeCatalogTo(file, catalog); });
   return saved ? SaveResult::Saved : SaveResult::Failed;
 }
 
 std::string catalogSaveFailedText(const std::string& path) {
-  return "Der Katalog konnte nicht gespeichert werden:\n" + path +
-         "\nDie bisherige Datei ist unver\xE4ndert.";
+  return kSaveFailedBefore + path + kSaveFailedAfter;
 }
 
 }  // namespace qk

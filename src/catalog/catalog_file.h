@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalog/catalog.h"
+#include "catalog/texts.h"
 #include "platform/system.h"
 
 namespace qk {
@@ -20,7 +21,7 @@ extern const char kAutosaveFileName[];          // "autosave.ksf"
 // What the caller must show after a read (title "Fehler").
 enum class CatalogReadMessage { None, BadMagic, BadCheckValue };
 const char* catalogReadMessageText(CatalogReadMessage message);
-extern const char kCatalogMessageTitle[];  // "Fehler"
+inline constexpr const char* kCatalogMessageTitle = kErrorTitle;
 
 struct CatalogReadReport {
   int result = -1;  // 1: opened and began with the magic number; -1 otherwise
@@ -47,8 +48,10 @@ CatalogReadReport readCatalogFile(System& system, Catalog& catalog, const std::s
 // The same from bytes already in memory.
 CatalogReadReport parseCatalogBytes(const std::string& bytes, Catalog& catalog);
 
-// The file's bytes for the catalog's entries (in list order) and groups.
-std::string encodeCatalog(const Catalog& catalog);
+// Writes the file's bytes for the catalog's entries (in list order) and
+// groups into an open file; false when a write fails. writeCatalogFile
+// saves through it.
+bool writeCatalogTo(WritableFile& file, const Catalog& catalog);
 
 enum class SaveResult { Saved, Failed };
 

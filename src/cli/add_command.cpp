@@ -16,17 +16,16 @@
 #include "cli/file_name_rules.h"
 #include "cli/host_text.h"
 #include "cli/text_encoding.h"
+#include "cli/texts.h"
 #include "sources/catalog_paths.h"
-#include "sources/file_facts.h"
 #include "sources/file_types.h"
+#include "sources/new_entry.h"
 
 namespace fs = std::filesystem;
 
 namespace qk {
 
 namespace {
-
-constexpr char kUnknownAuthor[] = "Unbekannt";
 
 // What every new entry of one run shares.
 struct NewEntryRules {
@@ -58,14 +57,13 @@ int32_t groupIdNamed(Catalog& catalog, const std::string& name) {
 }
 
 // The author and group as the add dialog takes them: the author field starts
-// with opt_stdautor, and an empty field gives "Unbekannt".
+// with opt_stdautor (an empty one stands for the unknown author).
 NewEntryRules rulesOf(const CommandArgs& args, CliEnvironment& environment, Catalog& catalog) {
   Options options = defaultOptions(environment.system);
   loadSettings(environment.system, options, environment.settingsFile);
   NewEntryRules rules;
   rules.baseDirectory = baseDirectoryOf(args, environment.system);
   rules.author = args.value("--author", options.opt_stdautor);
-  if (rules.author.empty()) rules.author = kUnknownAuthor;
   rules.groupId = args.hasValue("--group") ? groupIdNamed(catalog, args.value("--group", ""))
                                            : options.opt_stdgruppe;
   rules.again = args.has("--again");
@@ -78,23 +76,18 @@ std::unordered_set<std::string> storedLocations(const Catalog& catalog) {
   return locations;
 }
 
-// The fields in the order the add dialog's OK fills them. The facts are read
-// at the location resolved against the base directory, which is the file the
-// program reaches through the stored location from its working directory.
+// The entry the add dialog stores when its name field holds the file name
+// and its description is empty.
 void addEntryFor(System& system, Catalog& catalog, const NewEntryRules& rules,
-                 const std::string& fullPath, const std::string& location, AddCounts& counts) {
-  CatalogEntry& entry = addEntry(catalog);
-  entry.name = filePart(fullPath);
-  entry.location = location;
-  entry.typeCode = classifyByExtension(fullPath);
-  entry.description.clear();
-  entry.author = rules.author;
-  const EntryFacts facts = factsForNewEntry(system, resolveLocation(rules.baseDirectory, location));
-  entry.lineCount = facts.lineCount;
-  entry.modified = facts.modified;
-  entry.groupId = rules.groupId;
+                 const std::string& fullPath, AddCounts& counts) {
+  NewEntryChoices choices;
+  choices.name = filePart(fullPath);
+  choices.author = rules.author;
+  choices.groupId = rules.groupId;
+  const CatalogEntry& entry =
+      addNewEntry(system, catalog, rules.baseDirectory, fullPath, choices);
   ++counts.added;
-  counts.lines += facts.lineCount;
+  counts.lines += entry.lineCount;
 }
 
 // Shows files done, lines counted and the time so far, a few times a second.
@@ -149,7 +142,7 @@ int addFiles(CliEnvironment& environment, const char* command, const std::string
       ++counts.skipped;
       continue;
     }
-    addEntryFor(environment.system, catalog, rules, fullPath, location, counts);
+    addEntryFor(environment.system, catalog, rules, fullPath, counts);
     progress.update(counts);
   }
   progress.finish(counts);
@@ -293,27 +286,7 @@ const CommandInfo& addCommand() {
   static const CommandInfo info{
       "add",
       {{"-c", "--base", "--group", "--author"}, {"--again", "--force"}, 1, SIZE_MAX, "DATEI", ""},
-      "Aufruf: qk add [-c KATALOG] [--base ORDNER] [--group NAME] [--author NAME]\n"
-      "              [--again] [--force] DATEI...\n"
-      "\n"
-      "Nimmt Dateien in den Katalog auf, wie der Dialog \"Neuen Quellcode hinzuf\xFCgen\":\n"
-      "Name ist der Dateiname, der Ort wird relativ zum Basisordner gespeichert, der Typ\n"
-      "folgt der Endung, Zeilen und Datum werden gelesen.\n"
-      "\n"
-      "  -c KATALOG      Katalogdatei (ohne Angabe autosave.ksf; fehlt sie, beginnt ein\n"
-      "                  leerer Katalog)\n"
-      "  --base ORDNER   Basisordner f\xFCr die Orte (ohne Angabe der aktuelle Ordner)\n"
-      "  --group NAME    Gruppe nach Namen, wird angelegt wenn sie fehlt (ohne Angabe\n"
-      "                  die Standardgruppe der Einstellungen)\n"
-      "  --author NAME   Autor (ohne Angabe der Standardautor der Einstellungen; leer\n"
-      "                  ergibt \"Unbekannt\")\n"
-      "  --again         auch Dateien aufnehmen, deren Ort schon im Katalog steht\n"
-      "  --force         auch einen nicht sauber gelesenen Katalog schreiben; die\n"
-      "                  besch\344digte Datei bleibt vorher als KATALOG.defektN.bak\n"
-      "                  erhalten (N die erste freie Nummer), die kein Schreiben ersetzt\n"
-      "\n"
-      "Jedes Schreiben ersetzt den Katalog in einem Schritt und beh\xE4lt die vorige\n"
-      "Fassung als KATALOG.bak. Ende mit 0, mit 1 bei einem Fehler.\n",
+      kAddHelp,
       runAdd};
   return info;
 }
@@ -323,22 +296,7 @@ const CommandInfo& importCommand() {
       "import",
       {{"-c", "--base", "--ext", "--group", "--author"}, {"--again", "--force"}, 1, 1, "ORDNER",
        ""},
-      "Aufruf: qk import [-c KATALOG] [--base ORDNER] [--ext LISTE] [--group NAME]\n"
-      "                 [--author NAME] [--again] [--force] ORDNER\n"
-      "\n"
-      "Nimmt alle Dateien unter ORDNER (mit Unterordnern) auf, die einen bekannten\n"
-      "Dateityp haben; jede wie mit qk add. Eine Datei, deren Pfad nicht in die\n"
-      "Codepage Windows-1252 passt, kein g\xFCltiges UTF-8 ist oder einen Namen hat,\n"
-      "den Windows nicht zul\xE4sst (\\ \" * ? < > | : Steuerzeichen, Punkt oder\n"
-      "Leerzeichen am Ende), wird genannt, gez\xE4hlt und ausgelassen. Verkn\xFCpfungen\n"
-      "auf Ordner werden nicht verfolgt, nur gez\xE4hlt.\n"
-      "\n"
-      "  --ext LISTE     nur diese Endungen, durch Kommas getrennt, etwa pb,pbi,c,h\n"
-      "                  (auch Endungen ohne bekannten Typ)\n"
-      "  -c, --base, --group, --author, --again, --force: wie bei qk add\n"
-      "\n"
-      "L\xE4uft der Import in einem Terminal, zeigt er seinen Fortschritt auf stderr.\n"
-      "Ende mit 0, mit 1 bei einem Fehler.\n",
+      kImportHelp,
       runImport};
   return info;
 }

@@ -3,30 +3,11 @@
 
 #include "cli/cli_support.h"
 #include "cli/host_text.h"
+#include "cli/texts.h"
 
 namespace qk {
 
 namespace {
-
-constexpr char kOverview[] =
-    "qk - Quellkiste-Kataloge auf der Kommandozeile\n"
-    "\n"
-    "Aufruf: qk BEFEHL [OPTIONEN]\n"
-    "\n"
-    "  list [KATALOG]                  Eintr\xE4ge als Tabelle zeigen\n"
-    "  add [-c KATALOG] DATEI...       Dateien aufnehmen\n"
-    "  import [-c KATALOG] ORDNER      alle Quelldateien unter einem Ordner aufnehmen\n"
-    "  check [KATALOG]                 Katalogdatei pr\374fen\n"
-    "  refresh [-c KATALOG]            Zeilen und Datum aller Eintr\xE4ge neu lesen\n"
-    "  export [KATALOG] --csv|--json   alle Felder ausgeben\n"
-    "  find [-c KATALOG] WORT...       Eintr\xE4ge suchen\n"
-    "  paths [-c KATALOG] [-0]         die vollen Pfade der Dateien ausgeben\n"
-    "  move [-c KATALOG] ALT NEU       Orte nach verschobenen Dateien anpassen\n"
-    "\n"
-    "KATALOG ist ohne Angabe autosave.ksf im aktuellen Ordner, der auch der\n"
-    "Basisordner der gespeicherten Orte ist. Kataloge speichern Texte in der Codepage\n"
-    "Windows-1252; eine Angabe mit anderen Zeichen wird abgelehnt.\n"
-    "\"qk BEFEHL --help\" erkl\xE4rt einen Befehl.\n";
 
 const CommandInfo* commandNamed(const std::string& name) {
   for (const CommandInfo* info : {&listCommand(), &addCommand(), &importCommand(), &checkCommand(),
@@ -49,7 +30,7 @@ int usageError(CliEnvironment& environment, const std::string& who, const std::s
 int runQk(const std::vector<std::string>& args, CliEnvironment& environment) {
   if (args.empty()) return usageError(environment, "qk", "kein Befehl angegeben", "qk --help");
   if (args[0] == "--help" || args[0] == "-h") {
-    say(environment.out, kOverview);
+    say(environment.out, kOverviewHelp);
     return kExitOk;
   }
   const CommandInfo* command = commandNamed(args[0]);

@@ -4,6 +4,7 @@
 
 #include "cli/cli_paths.h"
 #include "cli/host_text.h"
+#include "cli/texts.h"
 #include "sources/catalog_paths.h"
 
 namespace qk {
@@ -40,10 +41,10 @@ std::vector<std::string> readProblems(const CatalogReadReport& report) {
   if (report.message == CatalogReadMessage::BadMagic) {
     problems.push_back("Falsche Kennung: die Datei beginnt nicht mit der Zahl 1990.");
   } else if (report.result != 1) {
-    problems.push_back("Die Datei kann nicht ge\366ffnet werden.");
+    problems.push_back(kCatalogNotOpened);
   }
   if (report.message == CatalogReadMessage::BadCheckValue) {
-    problems.push_back("Falscher Pr\374fwert im Datensatz bei Byte " +
+    problems.push_back(kBadCheckValueAt +
                        std::to_string(report.badRecordOffset) + ": dort wurde das Lesen beendet.");
   }
   if (report.endedInsideRecord) {
@@ -55,7 +56,7 @@ std::vector<std::string> readProblems(const CatalogReadReport& report) {
   }
   if (report.unknownRecords > 0) {
     problems.push_back(std::to_string(report.unknownRecords) +
-                       " Datens\xE4tze unbekannten Typs wurden \374bersprungen.");
+                       kUnknownRecordsSkipped);
   }
   return problems;
 }
@@ -100,8 +101,7 @@ ChangeLoad loadCatalogForChange(CliEnvironment& environment, const char* command
   }
   complain(environment, command,
            problems +
-               " Nichts ge\xE4ndert; mit --force wird geschrieben, was gelesen wurde, und die "
-               "besch\344digte Datei bleibt als " +
+               kNothingChangedKeepsDamaged +
                damagedCopyName(environment.system, path) + " erhalten.");
   return ChangeLoad::Refused;
 }
@@ -136,12 +136,12 @@ bool saveCatalog(CliEnvironment& environment, const char* command, Catalog& cata
     if (copy.empty() || !readWholeFile(environment.system, path, bytes) ||
         !writeFileAtomically(environment.system, copy, bytes)) {
       complain(environment, command,
-               "Die besch\344digte Datei " + path + " kann nicht als " +
+               kDamagedFile + path + " kann nicht als " +
                    (copy.empty() ? path + ".defektN.bak" : copy) +
                    " gesichert werden. Nichts geschrieben.");
       return false;
     }
-    complain(environment, command, "Die besch\344digte Datei bleibt als " + copy + " erhalten.");
+    complain(environment, command, kDamagedFileKeptAs + copy + " erhalten.");
   }
   sortEntriesByName(catalog);
   if (writeCatalogFile(environment.system, catalog, path, true) == SaveResult::Saved) return true;

@@ -5,6 +5,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/text_encoding.h"
+#include "cli/texts.h"
 
 namespace qk {
 
@@ -106,16 +107,7 @@ const CommandInfo& exportCommand() {
   static const CommandInfo info{
       "export",
       {{"-c"}, {"--csv", "--json"}, 0, 1, "KATALOG", "-c"},
-      "Aufruf: qk export [KATALOG] --csv | --json\n"
-      "\n"
-      "Gibt jedes Feld jedes Eintrags und jeder Gruppe auf stdout aus, Eintr\xE4ge nach\n"
-      "Namen geordnet. KATALOG ist ohne Angabe autosave.ksf.\n"
-      "\n"
-      "  --csv    CSV nach RFC 4180 in der Codepage des Programms (Windows-1252):\n"
-      "           eine Zeile je Eintrag (record = entry) und je Gruppe (record = group)\n"
-      "  --json   JSON in UTF-8: {\"entries\": [...], \"groups\": [...]}\n"
-      "\n"
-      "Ende mit 0, mit 1 wenn der Katalog nicht (vollst\xE4ndig) gelesen werden kann.\n",
+      kExportHelp,
       runExport};
   return info;
 }

@@ -4,6 +4,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/entry_table.h"
+#include "cli/texts.h"
 
 namespace qk {
 
@@ -26,16 +27,7 @@ const CommandInfo& listCommand() {
   static const CommandInfo info{
       "list",
       {{"-c"}, {"--long"}, 0, 1, "KATALOG", "-c"},
-      "Aufruf: qk list [--long] [KATALOG]\n"
-      "\n"
-      "Zeigt die Eintr\xE4ge des Katalogs nach Namen geordnet als Tabelle: Name, Ort,\n"
-      "Typ, Datum, Zeilen, Autor, Gruppe und Beschreibung, jede Zelle auf einer Zeile.\n"
-      "KATALOG ist ohne Angabe autosave.ksf.\n"
-      "\n"
-      "  --long   lange Texte ganz zeigen (sonst werden sie auf die Spaltenbreite\n"
-      "           gek\xFCrzt und enden mit \x85)\n"
-      "\n"
-      "Ende mit 0, mit 1 wenn der Katalog nicht (vollst\xE4ndig) gelesen werden kann.\n",
+      kListHelp,
       runList};
   return info;
 }

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/cli_support.h"
+#include "cli/texts.h"
 #include "sources/catalog_paths.h"
 #include "sources/file_facts.h"
 
@@ -40,8 +41,8 @@ int runRefresh(const CommandArgs& args, CliEnvironment& environment) {
   // A forced refresh writes what was read even when no entry changed.
   const bool write = changed > 0 || load == ChangeLoad::Forced;
   if (write && !saveCatalog(environment, "refresh", catalog, path, load)) return kExitFailed;
-  say(environment.out, "Ge\xE4ndert: " + std::to_string(changed) + " von " +
-                           std::to_string(catalog.entries.countElements()) + " Eintr\xE4gen.\n");
+  say(environment.out, kChangedCount + std::to_string(changed) + " von " +
+                           std::to_string(catalog.entries.countElements()) + kOfEntries);
   return missing == 0 ? kExitOk : kExitFailed;
 }
 
@@ -51,20 +52,7 @@ const CommandInfo& refreshCommand() {
   static const CommandInfo info{
       "refresh",
       {{"-c", "--base"}, {"--force"}, 0, 0, "", ""},
-      "Aufruf: qk refresh [-c KATALOG] [--base ORDNER] [--force]\n"
-      "\n"
-      "Z\xE4hlt die Zeilen aller Eintr\xE4ge neu und liest ihr Datum neu, wie\n"
-      "\"Aktualisieren\" im Dialog \"Quellcode Daten bearbeiten\" f\xFCr einen. Dateien,\n"
-      "die sich nicht \366ffnen lassen, werden genannt und bleiben im Katalog (mit 0\n"
-      "Zeilen).\n"
-      "\n"
-      "  -c KATALOG      Katalogdatei (ohne Angabe autosave.ksf)\n"
-      "  --base ORDNER   Basisordner der Orte (ohne Angabe der aktuelle Ordner)\n"
-      "  --force         auch einen nicht sauber gelesenen Katalog schreiben; die\n"
-      "                  besch\344digte Datei bleibt vorher als KATALOG.defektN.bak\n"
-      "                  erhalten (N die erste freie Nummer), die kein Schreiben ersetzt\n"
-      "\n"
-      "Ende mit 0, mit 1 wenn eine Datei fehlt oder nichts geschrieben werden konnte.\n",
+      kRefreshHelp,
       runRefresh};
   return info;
 }

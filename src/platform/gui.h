@@ -32,7 +32,6 @@ enum ControlEventType : int {
   kTreeDoubleClick = 2,       // tree: NM_DBLCLK
   kButtonClicked = 0,         // push button, check box: BN_CLICKED
   kTabChanged = 0,            // tab strip: TCN_SELCHANGE
-  kOtherControlEvent = 99,    // anything else a control reports
 };
 
 struct Event {
@@ -107,16 +106,16 @@ class Gui {
   // `owner` (0: no owner), shown at once. Returns false on failure.
   virtual bool openDialogWindow(int window, const std::string& title, int clientWidth,
                                 int clientHeight, int owner) = 0;
-  // Destroys a window and its controls.
+  // Destroys a window with its controls and the windows it owns.
   virtual void destroyWindow(int window) = 0;
   virtual void enableWindow(int window, bool enabled) = 0;
-  virtual bool isWindowEnabled(int window) = 0;
   // Makes a window the active window (and the foreground window).
   virtual void activateWindow(int window) = 0;
   virtual void setWindowTitle(int window, const std::string& title) = 0;
   // The client size; 0 x 0 for a window that does not exist.
   virtual TextSize clientSize(int window) = 0;
-  // Sets the client size, keeping the outer position. Produces a size event.
+  // Sets the client size, keeping the outer position. Produces a size event
+  // when the size changes.
   virtual void setClientSize(int window, int width, int height) = 0;
 
   // --- Controls -----------------------------------------------------------

@@ -6,10 +6,11 @@
 #include <limits>
 #include <utility>
 
+#include "sources/texts.h"
+
 namespace qk {
 
 const char kDateMask[] = "%hh:%ii:%ss %dd.%mm.%yyyy";
-const char kRefreshMessageTitle[] = "Fehler";
 
 namespace {
 
@@ -212,9 +213,7 @@ std::vector<std::string> refreshEntry(System& system, Catalog& catalog, int32_t 
     if (file) {
       entry->lineCount = countLinesOf(*file);
     } else {
-      messages.push_back("Die Datei " + entry->location +
-                         " scheint nicht mehr aktuell zu existieren\n"
-                         "Sie wird NICHT automatisch aus der Liste entfernt");
+      messages.push_back(kFileGoneBefore + entry->location + kFileGoneAfter);
       entry->lineCount = 0;
     }
     file.reset();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalog/catalog.h"
+#include "catalog/texts.h"
 #include "platform/system.h"
 
 namespace qk {
@@ -40,6 +41,6 @@ EntryFacts factsForNewEntry(System& system, const std::string& location);
 // message to show (title "Fehler") for each of them whose file cannot be
 // opened; empty when every file could be read.
 std::vector<std::string> refreshEntry(System& system, Catalog& catalog, int32_t entryIndex);
-extern const char kRefreshMessageTitle[];  // "Fehler"
+inline constexpr const char* kRefreshMessageTitle = kErrorTitle;
 
 }  // namespace qk

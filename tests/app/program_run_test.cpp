@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalog/catalog_file.h"
+#include "support/saved_catalog.h"
 #include "catalog/settings.h"
 #include "sources/catalog_paths.h"
 #include "support/program_fixture.h"
@@ -45,7 +46,7 @@ class ProgramRunTest : public ::testing::Test {
       entry.location = ".\\" + name + ".c";
       entry.groupId = -1;
     }
-    return encodeCatalog(catalog);
+    return test::savedBytes(catalog);
   }
 
   void writeWorkFile(const std::string& name, const std::string& bytes) {
@@ -75,7 +76,7 @@ class ProgramRunTest : public ::testing::Test {
   std::vector<std::string> messageTexts() {
     std::vector<std::string> texts;
     for (const auto& shown : f.gui.messages()) {
-      EXPECT_EQ(shown.title, "Fehler");
+      EXPECT_EQ(shown.title, kErrorTitle);
       texts.push_back(shown.text);
     }
     return texts;
@@ -128,7 +129,7 @@ TEST_F(ProgramRunTest, AutosaveWritesAutosaveKsfAndKeepsThePreviousOne) {
   writeWorkFile("k.ksf", catalogWith({"Neu"}));
   ASSERT_TRUE(start("k.ksf"));
   EXPECT_TRUE(control(kAutosaveButton));
-  EXPECT_EQ(workFile("autosave.ksf"), encodeCatalog(f.program.catalog));
+  EXPECT_EQ(workFile("autosave.ksf"), test::savedBytes(f.program.catalog));
   EXPECT_EQ(workFile("autosave.ksf.bak"), previous);
   EXPECT_TRUE(test::exists(settingsFile()));
   EXPECT_TRUE(f.gui.messages().empty());
@@ -137,7 +138,7 @@ TEST_F(ProgramRunTest, AutosaveWritesAutosaveKsfAndKeepsThePreviousOne) {
   // leave its backup alone.
   f.addEntry("Dazu", ".\\dazu.c");
   EXPECT_TRUE(control(kAutosaveButton));
-  EXPECT_EQ(workFile("autosave.ksf"), encodeCatalog(f.program.catalog));
+  EXPECT_EQ(workFile("autosave.ksf"), test::savedBytes(f.program.catalog));
   EXPECT_EQ(workFile("autosave.ksf.bak"), previous);
 }
 
@@ -301,7 +302,7 @@ TEST_F(ProgramRunTest, DamagedAutosaveIsBackedUpOnceAndNeverReplacedInTheRun) {
     runEventLoop(fresh.program);  // two saves and the one on closing
     EXPECT_EQ(test::readBytes(fresh.work.file("autosave.ksf.bak")), c.damaged);
     EXPECT_EQ(test::readBytes(fresh.work.file("autosave.ksf")),
-              encodeCatalog(fresh.program.catalog));
+              test::savedBytes(fresh.program.catalog));
   }
 }
 

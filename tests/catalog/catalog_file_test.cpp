@@ -1,4 +1,5 @@
 #include "catalog/catalog_file.h"
+#include "support/saved_catalog.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ using test::entryNames;
 using test::groupNames;
 
 TEST(CatalogFile, WorkedExampleEncodesToItsBytes) {
-  EXPECT_EQ(encodeCatalog(workedExampleCatalog()), kWorkedExample);
+  EXPECT_EQ(test::savedBytes(workedExampleCatalog()), kWorkedExample);
 }
 
 TEST(CatalogFile, WorkedExampleParsesToItsFieldsAndBack) {
@@ -100,7 +101,7 @@ TEST(CatalogFile, WorkedExampleParsesToItsFieldsAndBack) {
   EXPECT_EQ(catalog.groups.elements()[0].name, "Tools");
   EXPECT_EQ(catalog.groups.elements()[0].groupId, 0);
   EXPECT_EQ(catalog.nextEntryIndex, 1);
-  EXPECT_EQ(encodeCatalog(catalog), kWorkedExample);
+  EXPECT_EQ(test::savedBytes(catalog), kWorkedExample);
 }
 
 TEST(CatalogFile, ReadAndWriteThroughTheRealFileSystem) {
@@ -114,7 +115,7 @@ TEST(CatalogFile, ReadAndWriteThroughTheRealFileSystem) {
   Catalog catalog;
   const CatalogReadReport report = readCatalogFile(*system, catalog, path);
   EXPECT_EQ(report.result, 1);
-  EXPECT_EQ(encodeCatalog(catalog), kWorkedExample);
+  EXPECT_EQ(test::savedBytes(catalog), kWorkedExample);
 }
 
 TEST(CatalogFile, MissingFileYieldsMinusOneWithoutMessageAndClearsTheCatalog) {
@@ -319,7 +320,7 @@ std::string damagedCatalogBytes(std::mt19937& random) {
     entry.groupId = static_cast<int32_t>(random() % 4) - 1;
   }
   for (int g = static_cast<int>(random() % 3); g > 0; --g) addGroup(catalog, "G" + std::to_string(g));
-  std::string bytes = encodeCatalog(catalog);
+  std::string bytes = test::savedBytes(catalog);
   for (int changes = static_cast<int>(random() % 4); changes > 0 && bytes.size() > 4; --changes) {
     const size_t at = 4 + random() % (bytes.size() - 4);
     switch (random() % 4) {
@@ -348,7 +349,7 @@ TEST(CatalogFile, ReadsEveryDamagedFileAsTheStepsDo) {
     const int result = ReferenceReader(bytes).read(expected);
     Catalog catalog;
     ASSERT_EQ(parseCatalogBytes(bytes, catalog).result, result) << "round " << round;
-    ASSERT_EQ(encodeCatalog(catalog), encodeCatalog(expected)) << "round " << round;
+    ASSERT_EQ(test::savedBytes(catalog), test::savedBytes(expected)) << "round " << round;
     ASSERT_EQ(catalog.nextEntryIndex, expected.nextEntryIndex) << "round " << round;
     ASSERT_EQ(catalog.entries.currentElement() == nullptr,
               expected.entries.currentElement() == nullptr);
@@ -360,7 +361,7 @@ TEST(CatalogFile, LongAndEmptyTextsRoundTrip) {
   CatalogEntry& entry = addEntry(catalog);
   entry.name = "lang";
   entry.description = std::string(65537, 'd');
-  const std::string bytes = encodeCatalog(catalog);
+  const std::string bytes = test::savedBytes(catalog);
   EXPECT_EQ(bytes.size(), 4u + 44u + 4u + 65537u);
   EXPECT_EQ(bytes.substr(4 + 32 + 4 + 4, 4), le32(65537));
 
@@ -447,7 +448,7 @@ TEST_F(CatalogSave, BackupKeepsThePreviousBytesOnlyWhenAsked) {
 
   ASSERT_EQ(writeCatalogFile(*real_, workedExampleCatalog(), path_, true), SaveResult::Saved);
   EXPECT_EQ(test::readBytes(path_), kWorkedExample);
-  EXPECT_EQ(test::readBytes(path_ + ".bak"), encodeCatalog(newCatalog_));
+  EXPECT_EQ(test::readBytes(path_ + ".bak"), test::savedBytes(newCatalog_));
 
   const std::string fresh = dir_.file("neu.ksf");
   ASSERT_EQ(writeCatalogFile(*real_, newCatalog_, fresh, true), SaveResult::Saved);

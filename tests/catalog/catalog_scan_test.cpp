@@ -11,6 +11,7 @@
 
 #include "catalog/catalog.h"
 #include "catalog/catalog_file.h"
+#include "support/saved_catalog.h"
 #include "support/test_files.h"
 
 namespace qk {
@@ -124,7 +125,7 @@ TEST(CatalogScan, CallsAFileCleanOnlyWhenTheReaderDoes) {
   std::mt19937 random(11);
   int refused = 0;
   for (int round = 0; round < 300; ++round) {
-    std::string bytes = encodeCatalog(randomCatalog(random));
+    std::string bytes = test::savedBytes(randomCatalog(random));
     const int change = round % 4;
     const size_t at = std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(random);
     if (change == 0) bytes.resize(at);
@@ -154,7 +155,7 @@ TEST(CatalogScan, CallsAFileCleanOnlyWhenTheReaderDoes) {
   // a file to the reader.
   Catalog empty;
   addEntry(empty);
-  std::string negative = encodeCatalog(empty);
+  std::string negative = test::savedBytes(empty);
   negative.replace(32, 4, "\xFF\xFF\xFF\xFF");  // the name's length, after 4 + 28 bytes
   test::writeBytes(path, negative);
   Catalog read;

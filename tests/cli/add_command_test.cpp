@@ -7,6 +7,7 @@
 
 #include "platform/memory/memory_gui.h"
 #include "qk_fixture.h"
+#include "support/saved_catalog.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main/ids.h"
 #include "ui/main/main_window.h"
@@ -113,7 +114,7 @@ TEST_F(AddCommand, StoresTheBytesTheAddDialogWould) {
   const QkResult result = qk({"add", "-c", "k.ksf", "src/main.c"});
   ASSERT_EQ(result.status, kExitOk) << result.err;
 
-  EXPECT_EQ(readBytes("k.ksf"), encodeCatalog(throughDialog));
+  EXPECT_EQ(readBytes("k.ksf"), test::savedBytes(throughDialog));
   const Catalog stored = catalogAt("k.ksf");  // in entryIndex order: util.h, main.c
   EXPECT_EQ(stored.entries.elements()[1].lineCount, 3);
   EXPECT_EQ(stored.entries.elements()[1].author, "Max Muster");

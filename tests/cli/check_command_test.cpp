@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "qk_fixture.h"
+#include "support/saved_catalog.h"
 
 namespace qk::test {
 namespace {
@@ -22,7 +23,7 @@ class CheckCommand : public QkTest {
       entry.author = "Max";
     }
     addGroup(catalog, "Tools");
-    return encodeCatalog(catalog);
+    return test::savedBytes(catalog);
   }
 
   QkResult check(const std::string& bytes) {

@@ -5,20 +5,10 @@
 #include "catalog/catalog_file.h"
 #include "e2e/journey.h"
 #include "platform/system.h"
+#include "ui/main/ids.h"
 
 namespace qk::e2e {
 namespace {
-
-constexpr int kNameList = 2;
-constexpr int kDetailsText = 3;
-constexpr int kAddButton = 5;
-constexpr int kEditButton = 6;
-constexpr int kGroupTree = 9;
-constexpr int kFolderTree = 10;
-constexpr int kTabs = 11;
-constexpr int kGroupsButton = 12;
-constexpr int kOptionsButton = 13;
-constexpr int kAboutButton = 15;
 
 std::vector<std::string> texts(const std::vector<TreeItem>& items) {
   std::vector<std::string> result;
@@ -49,13 +39,6 @@ class Dialogs : public Journey {
     EXPECT_TRUE(waitUntil("the main window to be enabled", [&] {
       return isEnabled(program.window());
     }));
-  }
-
-  Catalog savedCatalog() const {
-    Catalog catalog;
-    auto system = makeSystem();
-    readCatalogFile(*system, catalog, file("autosave.ksf"));
-    return catalog;
   }
 };
 
@@ -182,7 +165,7 @@ TEST_F(Dialogs, TheDefaultViewChosenInTheOptionsOpensAtTheNextStart) {
   ASSERT_TRUE(again.open(workDir.path()));
   EXPECT_TRUE(isVisible(again.control(kFolderTree)));
   EXPECT_FALSE(isVisible(again.control(kGroupTree)));
-  EXPECT_EQ(SendMessageA(again.control(kTabs), TCM_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(SendMessageA(again.control(kViewTabs), TCM_GETCURSEL, 0, 0), 2);
   DWORD exitCode = 1;
   ASSERT_TRUE(again.close(exitCode));
 }

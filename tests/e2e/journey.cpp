@@ -32,6 +32,13 @@ void Journey::writeCatalog(const Catalog& catalog, const std::string& name) cons
   ASSERT_EQ(writeCatalogFile(*system, catalog, file(name), false), SaveResult::Saved) << name;
 }
 
+Catalog Journey::savedCatalog() const {
+  Catalog catalog;
+  auto system = makeSystem();
+  readCatalogFile(*system, catalog, file("autosave.ksf"));
+  return catalog;
+}
+
 void Journey::closeProgram() {
   DWORD exitCode = 1;
   ASSERT_TRUE(program.close(exitCode));

@@ -24,6 +24,8 @@ class Journey : public testing::Test {
   std::vector<std::string> workDirContent() const;
   // Writes the catalog with the catalog store.
   void writeCatalog(const Catalog& catalog, const std::string& name) const;
+  // The catalog the program wrote to autosave.ksf.
+  Catalog savedCatalog() const;
   // Closes the program and expects it to end with exit code 0.
   void closeProgram();
   // Once the program waits for input, writes a picture of the window (see

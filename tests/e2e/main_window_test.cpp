@@ -4,17 +4,11 @@
 
 #include "catalog/catalog_file.h"
 #include "e2e/journey.h"
+#include "support/saved_catalog.h"
+#include "ui/main/ids.h"
 
 namespace qk::e2e {
 namespace {
-
-constexpr int kNameList = 2;
-constexpr int kGroupTree = 9;
-constexpr int kFolderTree = 10;
-constexpr int kTabs = 11;
-constexpr int kGroupsButton = 12;
-constexpr int kAutosaveButton = 14;
-constexpr int kAboutButton = 15;
 
 const std::string kEmptyCatalog("\xC6\x07\x00\x00", 4);  // the magic number 1990
 
@@ -82,14 +76,14 @@ TEST_P(CatalogOnTheCommandLine, AutosaveWritesAutosaveKsfAndNotTheFileItCameFrom
 
   pressButton(program.control(kAutosaveButton));
   EXPECT_TRUE(waitUntil("autosave.ksf with the catalog", [&] {
-    return test::readBytes(file("autosave.ksf")) == encodeCatalog(catalog);
+    return test::readBytes(file("autosave.ksf")) == test::savedBytes(catalog);
   }));
   EXPECT_TRUE(waitUntil("the settings file",
                         [&] { return test::readBytes(settingsFilePath()) == settingsText(1, hostName()); }));
   EXPECT_EQ(test::readBytes(file(GetParam().path)), original);
 
   closeProgram();
-  EXPECT_EQ(test::readBytes(file("autosave.ksf")), encodeCatalog(catalog));
+  EXPECT_EQ(test::readBytes(file("autosave.ksf")), test::savedBytes(catalog));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,8 +112,8 @@ TEST_F(MainWindow, WrongMagicNumberShowsTheMessageAndThenReadsAutosaveKsf) {
   EXPECT_EQ(listRows(program.control(kNameList)), std::vector<std::string>{"Gamma"});
 
   closeProgram();
-  EXPECT_EQ(test::readBytes(file("autosave.ksf")), encodeCatalog(autosaved));
-  EXPECT_EQ(test::readBytes(file("autosave.ksf.bak")), encodeCatalog(autosaved));
+  EXPECT_EQ(test::readBytes(file("autosave.ksf")), test::savedBytes(autosaved));
+  EXPECT_EQ(test::readBytes(file("autosave.ksf.bak")), test::savedBytes(autosaved));
   EXPECT_EQ(test::readBytes(file("fremd.ksf")), wrongMagic);
 }
 
@@ -210,7 +204,7 @@ TEST_P(StartTab, SettingDecidesTheVisibleView) {
   // A number without a tab leaves the first tab selected, matching the
   // visible name list.
   int selectedTab = c.stdtab >= 0 && c.stdtab <= 2 ? c.stdtab : 0;
-  EXPECT_EQ(SendMessageA(program.control(kTabs), TCM_GETCURSEL, 0, 0), selectedTab);
+  EXPECT_EQ(SendMessageA(program.control(kViewTabs), TCM_GETCURSEL, 0, 0), selectedTab);
 
   closeProgram();
   EXPECT_EQ(test::readBytes(settingsFilePath()), settingsText(c.stdtab, "Anna"));
@@ -227,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, StartTab,
 
 TEST_F(MainWindow, TabStripSwitchesTheViews) {
   ASSERT_TRUE(program.open(workDir.path()));
-  HWND tabs = program.control(kTabs);
+  HWND tabs = program.control(kViewTabs);
   struct Case {
     int tab;
     int visibleView;

@@ -6,11 +6,10 @@
 #include "cli/qk_cli.h"
 #include "e2e/journey.h"
 #include "platform/system.h"
+#include "ui/main/ids.h"
 
 namespace qk::e2e {
 namespace {
-
-constexpr int kFolderTree = 10;
 
 struct Row {
   std::string text;

@@ -9,11 +9,12 @@
 #include "catalog/catalog_file.h"
 #include "e2e/journey.h"
 #include "reliability/hostile_files.h"
+#include "support/saved_catalog.h"
+#include "ui/main/ids.h"
 
 namespace qk::e2e {
 namespace {
 
-constexpr int kAutosaveButton = 14;
 constexpr int kKills = 20;
 constexpr int kPressesPerRun = 4;
 
@@ -46,7 +47,7 @@ int versionOf(const std::string& bytes, const std::string& oldBytes,
 using CrashDuringSave = Journey;
 
 TEST_F(CrashDuringSave, AutosaveKsfIsAlwaysTheOldOrTheNewCatalog) {
-  const std::string oldBytes = encodeCatalog(test::catalogOfSize(100000));
+  const std::string oldBytes = test::savedBytes(test::catalogOfSize(100000));
   writeCatalog(newVersion(), "neu.ksf");
   const std::string newBytes = test::readBytes(file("neu.ksf"));
   const std::string title = "Quellkiste - neu.ksf";

@@ -6,12 +6,11 @@
 #include "catalog/settings.h"
 #include "e2e/journey.h"
 #include "reliability/hostile_files.h"
+#include "support/saved_catalog.h"
+#include "ui/main/ids.h"
 
 namespace qk::e2e {
 namespace {
-
-constexpr int kNameList = 2;
-constexpr int kFolderTree = 10;
 
 int listCount(HWND list) { return static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0)); }
 
@@ -55,7 +54,7 @@ std::string savedForm(const std::string& bytes) {
   Catalog catalog;
   parseCatalogBytes(bytes, catalog);
   sortEntriesByName(catalog);
-  return encodeCatalog(catalog);
+  return test::savedBytes(catalog);
 }
 
 using HostileFiles = Journey;
@@ -78,7 +77,7 @@ TEST_F(HostileFiles, EachCatalogLoadsAsTheFileRulesSayAndIsKept) {
 }
 
 TEST_F(HostileFiles, HundredThousandEntriesAreShownAndSavedBackUnchanged) {
-  const std::string bytes = encodeCatalog(test::catalogOfSize(100000));
+  const std::string bytes = test::savedBytes(test::catalogOfSize(100000));
   test::writeBytes(file("autosave.ksf"), bytes);
   ASSERT_TRUE(program.open(workDir.path()));
   EXPECT_EQ(listCount(program.control(kNameList)), 100000);

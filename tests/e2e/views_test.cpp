@@ -3,20 +3,10 @@
 #include "catalog/catalog_file.h"
 #include "e2e/journey.h"
 #include "platform/system.h"
+#include "ui/main/ids.h"
 
 namespace qk::e2e {
 namespace {
-
-constexpr int kNameList = 2;
-constexpr int kDetailsText = 3;
-constexpr int kDescriptionText = 4;
-constexpr int kDeleteButton = 7;
-constexpr int kGroupTree = 9;
-constexpr int kFolderTree = 10;
-constexpr int kTabs = 11;
-constexpr int kImageFolder = 0;
-constexpr int kImageEntry = 1;
-constexpr int kImageBox = 2;
 
 struct Row {
   std::string text;
@@ -98,14 +88,6 @@ class Views : public Journey {
     const TreeItem* item = itemNamed(items, text);
     return item && (item->state & TVIS_SELECTED);
   }
-
-  // The catalog the program wrote to autosave.ksf.
-  Catalog savedCatalog() const {
-    Catalog catalog;
-    auto system = makeSystem();
-    readCatalogFile(*system, catalog, file("autosave.ksf"));
-    return catalog;
-  }
 };
 
 TEST_F(Views, ShowTheEntriesRowForRow) {
@@ -116,23 +98,23 @@ TEST_F(Views, ShowTheEntriesRowForRow) {
   EXPECT_EQ(rowsOf(program.treeItems(control(kFolderTree))),
             (std::vector<Row>{{"root", 0, kImageBox},
                               {"tools", 1, kImageFolder},
-                              {"Beta", 2, kImageEntry},
+                              {"Beta", 2, kImageDocument},
                               {"lib", 1, kImageFolder},
-                              {"Epsilon", 2, kImageEntry},
+                              {"Epsilon", 2, kImageDocument},
                               {"sub", 2, kImageFolder},
-                              {"Delta", 3, kImageEntry},
+                              {"Delta", 3, kImageDocument},
                               {"x", 1, kImageFolder},
-                              {"Gamma", 2, kImageEntry},
-                              {"Alpha", 1, kImageEntry}}));
+                              {"Gamma", 2, kImageDocument},
+                              {"Alpha", 1, kImageDocument}}));
   EXPECT_EQ(rowsOf(program.treeItems(control(kGroupTree))),
             (std::vector<Row>{{"Netz", 0, kImageFolder},
-                              {"Gamma", 1, kImageEntry},
+                              {"Gamma", 1, kImageDocument},
                               {"Werkzeuge", 0, kImageFolder},
-                              {"Beta", 1, kImageEntry},
-                              {"Delta", 1, kImageEntry},
+                              {"Beta", 1, kImageDocument},
+                              {"Delta", 1, kImageDocument},
                               {"Ungruppiert", 0, kImageBox},
-                              {"Alpha", 1, kImageEntry},
-                              {"Epsilon", 1, kImageEntry}}));
+                              {"Alpha", 1, kImageDocument},
+                              {"Epsilon", 1, kImageDocument}}));
   closeProgram();
 }
 
@@ -164,7 +146,7 @@ TEST_F(Views, EachViewShowsTheChosenEntry) {
   for (Case c : {Case{1, kGroupTree, "view-groups"}, Case{0, kNameList, "view-names"},
                  Case{2, kFolderTree, "view-folders"}}) {
     SCOPED_TRACE(c.picture);
-    ASSERT_TRUE(program.clickTab(control(kTabs), c.tab));
+    ASSERT_TRUE(program.clickTab(control(kViewTabs), c.tab));
     ASSERT_TRUE(waitUntil("the view to show", [&] { return isVisible(control(c.view)); }));
     if (c.view == kNameList) {
       EXPECT_EQ(listSelection(control(kNameList)), 2);
@@ -196,10 +178,10 @@ TEST_F(Views, ChoosingAGroupFromTheGroupMenuMovesTheEntry) {
   // "Gruppen" (separators are skipped) to the first group, "Netz".
   chooseMenuItem(menu, 4);
 
-  std::vector<Row> expected{{"Netz", 0, kImageFolder},     {"Alpha", 1, kImageEntry},
-                            {"Gamma", 1, kImageEntry},     {"Werkzeuge", 0, kImageFolder},
-                            {"Beta", 1, kImageEntry},      {"Delta", 1, kImageEntry},
-                            {"Ungruppiert", 0, kImageBox}, {"Epsilon", 1, kImageEntry}};
+  std::vector<Row> expected{{"Netz", 0, kImageFolder},     {"Alpha", 1, kImageDocument},
+                            {"Gamma", 1, kImageDocument},     {"Werkzeuge", 0, kImageFolder},
+                            {"Beta", 1, kImageDocument},      {"Delta", 1, kImageDocument},
+                            {"Ungruppiert", 0, kImageBox}, {"Epsilon", 1, kImageDocument}};
   EXPECT_TRUE(waitUntil("Alpha under Netz", [&] {
     return rowsOf(program.treeItems(control(kGroupTree))) == expected;
   }));

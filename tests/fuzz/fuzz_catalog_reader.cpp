@@ -7,6 +7,7 @@
 
 #include "catalog/catalog.h"
 #include "catalog/catalog_file.h"
+#include "support/saved_catalog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (catalog.entries.countElements() != 0 || catalog.groups.countElements() != 0) std::abort();
     return 0;
   }
-  std::string encoded = qk::encodeCatalog(catalog);
+  std::string encoded = qk::test::savedBytes(catalog);
   qk::Catalog again;
   qk::CatalogReadReport second = qk::parseCatalogBytes(encoded, again);
   if (!second.clean()) std::abort();

@@ -6,6 +6,7 @@
 
 #include "catalog/catalog.h"
 #include "catalog/catalog_file.h"
+#include "support/saved_catalog.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::string thousandEntries() {
     entry.author = "Unbekannt";
     entry.groupId = i % 11 - 1;
   }
-  return qk::encodeCatalog(catalog);
+  return qk::test::savedBytes(catalog);
 }
 
 }  // namespace

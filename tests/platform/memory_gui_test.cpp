@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace qk {
 namespace {
@@ -25,16 +26,6 @@ class MemoryGuiTest : public ::testing::Test {
     }
   }
 
-  const MemoryGui::TreeItem& item(int row) { return gui.control(kTree)->items.at(row); }
-
-  std::vector<int> visibleWalk() {
-    std::vector<int> rows;
-    for (int row = gui.firstRootRow(kTree); row != -1; row = gui.nextVisibleRow(kTree, row)) {
-      rows.push_back(row);
-    }
-    return rows;
-  }
-
   void drainEvents() {
     while (gui.pendingEvents() > 0) gui.waitEvent();
   }
@@ -42,173 +33,47 @@ class MemoryGuiTest : public ::testing::Test {
   MemoryGui gui;
 };
 
-// --- Tree append rule ----------------------------------------------------------
-
-struct AppendCase {
-  const char* name;
-  std::vector<int> askedLevels;
-  std::vector<int> levels;   // as the tree gave them
-  std::vector<int> parents;  // -1 for top-level
-};
-
-void PrintTo(const AppendCase& c, std::ostream* out) { *out << c.name; }
-
-class TreeAppendTest : public MemoryGuiTest, public ::testing::WithParamInterface<AppendCase> {};
-
-TEST_P(TreeAppendTest, PlacesItemsByTheAppendRule) {
-  const AppendCase& c = GetParam();
-  appendLevels(c.askedLevels);
-  ASSERT_EQ(gui.rowCount(kTree), static_cast<int>(c.levels.size()));
-  for (size_t row = 0; row < c.levels.size(); ++row) {
-    EXPECT_EQ(item(static_cast<int>(row)).level, c.levels[row]) << "row " << row;
-    EXPECT_EQ(item(static_cast<int>(row)).parent, c.parents[row]) << "row " << row;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rule, TreeAppendTest,
-    ::testing::Values(
-        AppendCase{"FirstItemIsTopLevel", {3, 1}, {0, 1}, {-1, 0}},
-        AppendCase{"LevelJumpGivesFirstChild", {0, 3, 3}, {0, 1, 2}, {-1, 0, 1}},
-        AppendCase{"SameLevelIsSibling", {0, 1, 1, 0}, {0, 1, 1, 0}, {-1, 0, 0, -1}},
-        AppendCase{"LowerLevelIsSiblingOfAncestor", {0, 1, 2, 3, 1}, {0, 1, 2, 3, 1},
-                   {-1, 0, 1, 2, 0}},
-        AppendCase{"BackToTopFromDepth", {0, 1, 2, 0, 1}, {0, 1, 2, 0, 1}, {-1, 0, 1, -1, 3}},
-        AppendCase{"NegativeLevelIsTopLevel", {0, 1, -4}, {0, 1, 0}, {-1, 0, -1}}),
-    [](const ::testing::TestParamInfo<AppendCase>& info) { return info.param.name; });
-
-TEST_F(MemoryGuiTest, TreeRowsAreNumberedByAppendOrderAndKeepTextAndImage) {
-  gui.appendTreeItem(kTree, "root", 2, 0);
-  gui.appendTreeItem(kTree, "x", 0, 1);
-  EXPECT_EQ(item(0).text, "root");
-  EXPECT_EQ(item(0).image, 2);
-  EXPECT_EQ(item(1).text, "x");
-  EXPECT_EQ(item(1).image, 0);
-  EXPECT_EQ(gui.firstRootRow(kTree), 0);
-}
-
-// --- Visible walk, expand, collapse, reveal -------------------------------------------
+// --- What only the in-memory GUI shows (the rest is the contract of gui.h) ---
 
 // Rows: 0 a; 1 a/b; 2 a/b/c; 3 a/d; 4 e; 5 e/f.
 const std::vector<int> kSampleLevels = {0, 1, 2, 1, 0, 1};
 
-TEST_F(MemoryGuiTest, CollapsedTreeShowsOnlyTopLevelItems) {
+TEST_F(MemoryGuiTest, RecordsWhichRowsAreVisibleAndWhereAControlScrolledTo) {
   appendLevels(kSampleLevels);
-  EXPECT_EQ(visibleWalk(), (std::vector<int>{0, 4}));
   EXPECT_FALSE(gui.rowVisible(kTree, 1));
-}
-
-TEST_F(MemoryGuiTest, NextVisibleWalkSkipsChildrenOfCollapsedItems) {
-  appendLevels(kSampleLevels);
-  gui.expandRow(kTree, 0);
-  gui.expandRow(kTree, 4);
-  EXPECT_EQ(visibleWalk(), (std::vector<int>{0, 1, 3, 4, 5}));  // b stays collapsed
-  gui.expandRow(kTree, 1);
-  EXPECT_EQ(visibleWalk(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
-  gui.collapseRow(kTree, 0);
-  EXPECT_EQ(visibleWalk(), (std::vector<int>{0, 4, 5}));
-  EXPECT_TRUE(item(1).expanded) << "a collapse keeps the state of the items below";
-  EXPECT_EQ(gui.nextVisibleRow(kTree, 2), -1) << "a hidden row has no next visible row";
-}
-
-TEST_F(MemoryGuiTest, ExpandingAnItemWithoutChildrenChangesNothing) {
-  appendLevels(kSampleLevels);
-  gui.expandRow(kTree, 2);
-  gui.expandRow(kTree, -1);
-  gui.expandRow(kTree, 6);
-  EXPECT_FALSE(item(2).expanded);
-  EXPECT_EQ(visibleWalk(), (std::vector<int>{0, 4}));
-}
-
-TEST_F(MemoryGuiTest, SelectingATreeRowRevealsIt) {
-  appendLevels(kSampleLevels);
+  EXPECT_TRUE(gui.rowVisible(kTree, 4));
+  EXPECT_EQ(gui.control(kTree)->scrolledTo, -1);
   gui.selectRow(kTree, 2);
-  EXPECT_EQ(gui.selectedRow(kTree), 2);
-  EXPECT_TRUE(item(0).expanded);
-  EXPECT_TRUE(item(1).expanded);
-  EXPECT_FALSE(item(4).expanded);
   EXPECT_TRUE(gui.rowVisible(kTree, 2));
+  EXPECT_FALSE(gui.rowVisible(kTree, 5));
   EXPECT_EQ(gui.control(kTree)->scrolledTo, 2);
-}
-
-TEST_F(MemoryGuiTest, EnsureVisibleExpandsAncestorsWithoutSelecting) {
-  appendLevels(kSampleLevels);
   gui.ensureRowVisible(kTree, 5);
-  EXPECT_TRUE(item(4).expanded);
+  EXPECT_TRUE(gui.rowVisible(kTree, 5));
   EXPECT_EQ(gui.control(kTree)->scrolledTo, 5);
-  EXPECT_EQ(gui.selectedRow(kTree), -1);
-}
-
-TEST_F(MemoryGuiTest, CollapseMovesAHiddenSelectionToTheCollapsedItem) {
-  appendLevels(kSampleLevels);
-  gui.selectRow(kTree, 2);
-  gui.collapseRow(kTree, 4);
-  EXPECT_EQ(gui.selectedRow(kTree), 2) << "collapsing another branch keeps the selection";
-  gui.collapseRow(kTree, 0);
-  EXPECT_EQ(gui.selectedRow(kTree), 0);
-}
-
-TEST_F(MemoryGuiTest, ClearRowsEmptiesTreeAndSelection) {
-  appendLevels(kSampleLevels);
-  gui.selectRow(kTree, 3);
+  EXPECT_FALSE(gui.rowVisible(kTree, 6));
+  EXPECT_FALSE(gui.rowVisible(kList, 0));
   gui.clearRows(kTree);
-  EXPECT_EQ(gui.rowCount(kTree), 0);
-  EXPECT_EQ(gui.selectedRow(kTree), -1);
-  EXPECT_EQ(gui.firstRootRow(kTree), -1);
-  gui.appendTreeItem(kTree, "new", 0, 2);
-  EXPECT_EQ(item(0).level, 0);
-}
+  EXPECT_EQ(gui.control(kTree)->scrolledTo, -1);
 
-// --- Rows of lists and tab strips ------------------------------------------------
-
-TEST_F(MemoryGuiTest, InsertRowAppendsPastTheEndAndKeepsTheSelectedText) {
-  gui.insertRow(kList, 0, "b");
-  gui.insertRow(kList, 5, "d");
-  gui.insertRow(kList, 1, "c");
-  gui.insertRow(kList, -1, "e");
-  EXPECT_EQ(gui.control(kList)->rows, (std::vector<std::string>{"b", "c", "d", "e"}));
-  EXPECT_EQ(gui.selectedRow(kList), -1);
+  gui.insertRow(kList, 0, "a");
+  gui.insertRow(kList, 1, "b");
   gui.selectRow(kList, 1);
   EXPECT_EQ(gui.control(kList)->scrolledTo, 1);
-  gui.insertRow(kList, 0, "a");
-  EXPECT_EQ(gui.selectedRow(kList), 2);
-  gui.insertRow(kList, 4, "d2");
-  EXPECT_EQ(gui.selectedRow(kList), 2);
 }
 
-TEST_F(MemoryGuiTest, SelectingOutsideTheRowsClearsTheSelection) {
-  gui.insertRow(kList, 0, "a");
-  appendLevels({0});
-  for (int control : {kList, kTree}) {
-    for (int outside : {1, -1, 100}) {
-      gui.selectRow(control, 0);
-      gui.selectRow(control, outside);
-      EXPECT_EQ(gui.selectedRow(control), -1) << "control " << control << " row " << outside;
-    }
-  }
-}
-
-TEST_F(MemoryGuiTest, FirstTabOfATabStripIsSelected) {
-  gui.createControl(1, 11, ControlKind::TabStrip, {315, 410, 150, 20}, "");
-  gui.insertRow(11, 0, "Standart");
-  gui.insertRow(11, 1, "Gruppe");
-  EXPECT_EQ(gui.selectedRow(11), 0);
-  gui.selectRow(11, 1);
-  EXPECT_EQ(gui.selectedRow(11), 1);
-  // A strip always shows a tab: numbers it has none for change nothing.
-  for (int outside : {-1, 2, 7}) {
-    gui.selectRow(11, outside);
-    EXPECT_EQ(gui.selectedRow(11), 1) << "tab " << outside;
-  }
-}
-
-TEST_F(MemoryGuiTest, DropDownListTextIsItsSelectedRow) {
+TEST_F(MemoryGuiTest, UserSelectsARowWithoutAnEvent) {
+  drainEvents();
   gui.createControl(1, 20, ControlKind::DropDownList, {0, 0, 100, 20}, "");
   gui.insertRow(20, 0, "eins");
   gui.insertRow(20, 1, "zwei");
-  EXPECT_EQ(gui.text(20), "");
   gui.userSelects(20, 1);
   EXPECT_EQ(gui.text(20), "zwei");
+  gui.insertRow(kList, 0, "a");
+  gui.userSelects(kList, 0);
+  EXPECT_EQ(gui.selectedRow(kList), 0);
+  gui.userSelects(kList, 3);
+  EXPECT_EQ(gui.selectedRow(kList), -1);
+  EXPECT_EQ(gui.pendingEvents(), 0u);
 }
 
 // --- Windows and events ------------------------------------------------------------
@@ -221,17 +86,6 @@ TEST(MemoryGuiWindows, OpeningAWindowQueuesItsSizeEvent) {
   EXPECT_EQ(event.kind, kEventSize);
   EXPECT_EQ(event.window, 1);
   EXPECT_EQ(gui.activeWindow(), 1);
-}
-
-TEST_F(MemoryGuiTest, SetClientSizeRecordsAndQueuesASizeEvent) {
-  drainEvents();
-  gui.setClientSize(1, 520, 600);
-  EXPECT_EQ(gui.clientSize(1).width, 520);
-  EXPECT_EQ(gui.clientSize(1).height, 600);
-  Event event = gui.waitEvent();
-  EXPECT_EQ(event.kind, kEventSize);
-  EXPECT_EQ(event.window, 1);
-  EXPECT_EQ(gui.pendingEvents(), 0u);
 }
 
 TEST_F(MemoryGuiTest, EventsComeInOrderThenCloseOfTheMainWindow) {
@@ -319,59 +173,14 @@ TEST_F(MemoryGuiTest, WindowCallsAreRecordedInOrder) {
   EXPECT_EQ(printed.str(), "disable 1, destroy 2");
 }
 
-TEST_F(MemoryGuiTest, ControlStateIsRecorded) {
+TEST_F(MemoryGuiTest, ControlKindAndBackgroundAreRecorded) {
   gui.createControl(1, 4, ControlKind::ReadOnlyMultiLineEdit, {315, 225, 200, 180}, "x");
-  gui.setText(4, "");
+  EXPECT_FALSE(gui.control(4)->hasBackground);
   gui.setControlBackground(4, rgb(235, 235, 228));
-  gui.moveControl(4, {1, 2, 3, 4});
-  gui.showControl(4, false);
-  gui.enableControl(4, false);
   const MemoryGui::Control* edit = gui.control(4);
   EXPECT_EQ(edit->kind, ControlKind::ReadOnlyMultiLineEdit);
-  EXPECT_EQ(edit->text, "");
   EXPECT_TRUE(edit->hasBackground);
   EXPECT_EQ(edit->background, 0xE4EBEBu);
-  EXPECT_EQ(edit->rect, (Rect{1, 2, 3, 4}));
-  EXPECT_FALSE(edit->visible);
-  EXPECT_FALSE(edit->enabled);
-  EXPECT_FALSE(gui.createControl(1, 4, ControlKind::PushButton, {}, "")) << "numbers are unique";
-  EXPECT_EQ(gui.text(77), "");
-  EXPECT_EQ(gui.selectedRow(77), -1);
-}
-
-// --- Tab order -------------------------------------------------------------------------
-
-TEST(MemoryGuiTab, TabWalksTheActiveWindowsTabStopsInCreationOrder) {
-  MemoryGui gui;
-  gui.openMainWindow("Quellkiste", 520, 440);
-  gui.createControl(1, 1, ControlKind::GroupBox, {}, "Meine Bibliothek");
-  gui.createControl(1, 2, ControlKind::ListBox, {}, "");
-  gui.createControl(1, 3, ControlKind::StaticText, {}, "");
-  gui.createControl(1, 4, ControlKind::ReadOnlyMultiLineEdit, {}, "");
-  gui.createControl(1, 5, ControlKind::PushButton, {}, "a");
-  gui.createControl(1, 9, ControlKind::TreeView, {}, "");
-  gui.createControl(1, 11, ControlKind::TabStrip, {}, "");
-  gui.createControl(1, 6, ControlKind::CheckBox, {}, "");
-  gui.showControl(9, false);
-  gui.enableControl(5, false);
-  gui.openDialogWindow(2, "Neu", 300, 200, 1);
-  gui.createControl(2, 101, ControlKind::SingleLineEdit, {}, "");
-  gui.activateWindow(1);
-
-  std::vector<int> forward;
-  for (int i = 0; i < 5; ++i) {
-    gui.pressTab(false);
-    forward.push_back(gui.focusedControl());
-  }
-  EXPECT_EQ(forward, (std::vector<int>{2, 4, 11, 6, 2}));
-  gui.pressTab(true);
-  EXPECT_EQ(gui.focusedControl(), 6);
-
-  gui.activateWindow(2);
-  gui.pressTab(false);
-  EXPECT_EQ(gui.focusedControl(), 101);
-  gui.pressTab(true);
-  EXPECT_EQ(gui.focusedControl(), 101);
 }
 
 // --- Menus -----------------------------------------------------------------------------
@@ -433,16 +242,6 @@ TEST_F(MemoryGuiTest, ItemZeroCanBeChosen) {
   Event chosen = gui.waitEvent();
   EXPECT_EQ(chosen.kind, kEventMenu);
   EXPECT_EQ(chosen.menuItem, 0);
-}
-
-TEST_F(MemoryGuiTest, CreatingAMenuAgainReplacesIt) {
-  gui.createPopupMenu(3);
-  gui.appendMenuItem(3, 7, "alt", false);
-  EXPECT_TRUE(gui.createPopupMenu(3));
-  EXPECT_TRUE(gui.menu(3)->empty());
-  gui.destroyPopupMenu(3);
-  EXPECT_FALSE(gui.popupMenuExists(3));
-  EXPECT_EQ(gui.menu(3), nullptr);
 }
 
 // --- Modal helpers -----------------------------------------------------------------------

@@ -3,15 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
 
 #include "support/test_files.h"
 
 #ifdef _WIN32
 #include <windows.h>
-#else
-#include <utime.h>
 #endif
 
 namespace qk {
@@ -32,39 +29,6 @@ std::string withBackslashes(std::string path) {
 bool writeFile(System& system, const std::string& path, const std::string& bytes) {
   std::unique_ptr<WritableFile> file = system.createFile(path);
   return file && file->write(bytes.data(), bytes.size()) && file->flush() && file->close();
-}
-
-// Sets a file's last-write time to a local wall-clock time.
-void setLocalWriteTime(const std::string& path, const LocalTime& when) {
-#ifdef _WIN32
-  SYSTEMTIME fields = {};
-  fields.wYear = static_cast<WORD>(when.year);
-  fields.wMonth = static_cast<WORD>(when.month);
-  fields.wDay = static_cast<WORD>(when.day);
-  fields.wHour = static_cast<WORD>(when.hour);
-  fields.wMinute = static_cast<WORD>(when.minute);
-  fields.wSecond = static_cast<WORD>(when.second);
-  FILETIME local, utc;
-  ASSERT_TRUE(SystemTimeToFileTime(&fields, &local));
-  ASSERT_TRUE(LocalFileTimeToFileTime(&local, &utc));
-  HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
-  EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &utc));
-  CloseHandle(file);
-#else
-  struct tm fields = {};
-  fields.tm_year = when.year - 1900;
-  fields.tm_mon = when.month - 1;
-  fields.tm_mday = when.day;
-  fields.tm_hour = when.hour;
-  fields.tm_min = when.minute;
-  fields.tm_sec = when.second;
-  fields.tm_isdst = -1;
-  struct utimbuf times;
-  times.actime = times.modtime = mktime(&fields);
-  ASSERT_EQ(utime(path.c_str(), &times), 0);
-#endif
 }
 
 // Restores the working directory when a test has changed it.
@@ -165,7 +129,7 @@ TEST_F(SystemTest, LastWriteTimeGivesTheLocalFields) {
   const std::string path = dir.file("datiert.c");
   writeBytes(path, "int x;\n");
   const LocalTime when{2021, 1, 15, 13, 24, 36};
-  setLocalWriteTime(path, when);
+  ASSERT_TRUE(test::setLocalWriteTime(path, when));
   LocalTime got;
   ASSERT_TRUE(system->lastWriteTime(path, got));
   EXPECT_EQ(got.year, 2021);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalog/catalog_file.h"
+#include "support/saved_catalog.h"
 
 namespace qk {
 namespace {
@@ -36,11 +37,11 @@ TEST(FuzzFindings, NegativeNameAndHugeLocationLengthKeepAnEmptyEntry) {
   EXPECT_EQ(entry.author, "");
   EXPECT_EQ(catalog.nextEntryIndex, 1);
 
-  const std::string saved = encodeCatalog(catalog);
+  const std::string saved = test::savedBytes(catalog);
   EXPECT_EQ(saved.size(), 4u + 44u);
   Catalog again;
   EXPECT_TRUE(parseCatalogBytes(saved, again).clean());
-  EXPECT_EQ(encodeCatalog(again), saved);
+  EXPECT_EQ(test::savedBytes(again), saved);
 }
 
 }  // namespace

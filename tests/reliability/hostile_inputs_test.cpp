@@ -18,6 +18,7 @@
 
 #include "app/program_run.h"
 #include "catalog/catalog_file.h"
+#include "support/saved_catalog.h"
 #include "catalog/settings.h"
 #include "reliability/allocation_meter.h"
 #include "reliability/hostile_files.h"
@@ -116,7 +117,7 @@ TEST(HostileCatalogs, EachLoadsAsTheFileRulesSayAndNothingIsLost) {
     EXPECT_EQ(run.program.autosaveNotLoaded, !hostile.loadedCleanly);
 
     EXPECT_TRUE(run.press(kAutosaveButton));
-    const std::string saved = encodeCatalog(run.program.catalog);
+    const std::string saved = test::savedBytes(run.program.catalog);
     // Compared as a whole: a difference in megabytes of bytes is no message.
     EXPECT_TRUE(run.workBytes(kAutosaveFileName) == saved);
     EXPECT_TRUE(run.workBytes("autosave.ksf.bak") == hostile.bytes) << "the file is kept";
@@ -150,7 +151,7 @@ TEST(HostileCatalogs, ImpossibleNumbersAreKeptAndShown) {
 
 TEST(HostileCatalogs, HundredThousandEntriesLoadWholeAndSaveBackUnchanged) {
   ProgramRun run;
-  const std::string bytes = encodeCatalog(test::catalogOfSize(100000));
+  const std::string bytes = test::savedBytes(test::catalogOfSize(100000));
   test::writeBytes(run.work.file(kAutosaveFileName), bytes);
   size_t peak = 0;
   ASSERT_TRUE(run.startMetered(peak));
@@ -196,7 +197,7 @@ TEST(HostileCatalogs, LocationsOf300CharactersOutsideTheDriveAreKeptAsTheyAre) {
     entry.location = location;
     entry.groupId = -1;
   }
-  const std::string bytes = encodeCatalog(catalog);
+  const std::string bytes = test::savedBytes(catalog);
   ProgramRun run;
   test::writeBytes(run.work.file(kAutosaveFileName), bytes);
   ASSERT_TRUE(run.start());

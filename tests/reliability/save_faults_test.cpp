@@ -13,6 +13,7 @@
 
 #include "app/program_run.h"
 #include "catalog/catalog_file.h"
+#include "support/saved_catalog.h"
 #include "platform/memory/memory_gui.h"
 #include "support/program_events.h"
 #include "support/faulty_system.h"
@@ -45,7 +46,7 @@ Catalog largeCatalog(const std::string& prefix) {
 }
 
 const std::string& oldBytes() {
-  static const std::string bytes = encodeCatalog(largeCatalog("Alt"));
+  static const std::string bytes = test::savedBytes(largeCatalog("Alt"));
   return bytes;
 }
 
@@ -57,7 +58,7 @@ std::string withBadLastCheckValue(const Catalog& catalog) {
     lastEntry += 44 + entries[k].name.size() + entries[k].location.size() +
                  entries[k].description.size() + entries[k].author.size();
   }
-  std::string bytes = encodeCatalog(catalog);
+  std::string bytes = test::savedBytes(catalog);
   bytes[lastEntry] ^= 0x01;
   return bytes;
 }
@@ -141,12 +142,12 @@ int replacingOperation(const test::FaultySystem& faulty) {
 class AutosaveUnderFaults : public testing::Test {
  protected:
   void SetUp() override {
-    run.putFile("neu.ksf", encodeCatalog(largeCatalog("Neu")));
+    run.putFile("neu.ksf", test::savedBytes(largeCatalog("Neu")));
     restoreOldFiles();
     ASSERT_TRUE(startProgram(run.program, "neu.ksf"));
     ASSERT_EQ(run.program.catalog.autosaveOnExit, 0);
     ASSERT_EQ(run.messageCount(), 0u);
-    newBytes = encodeCatalog(run.program.catalog);
+    newBytes = test::savedBytes(run.program.catalog);
     ASSERT_NE(newBytes, oldBytes());
   }
   // The files as at start-up, and the run as if none of its saves had kept
@@ -210,7 +211,7 @@ class ClosingUnderFaults : public testing::Test {
     EXPECT_EQ(run.program.catalog.autosaveOnExit, 1);
     run.deleteFirstEntry();
     EXPECT_EQ(run.messageCount(), 0u);
-    return encodeCatalog(run.program.catalog);
+    return test::savedBytes(run.program.catalog);
   }
 };
 
@@ -261,7 +262,7 @@ TEST(DamagedAutosaveUnderFaults, TheUnreadableFileIsNeverLost) {
     run.putFile(kAutosaveFileName, damaged);
     ASSERT_TRUE(startProgram(run.program, ""));
     ASSERT_EQ(run.messageCount(), 1u) << "the check-value message";
-    const std::string fresh = encodeCatalog(run.program.catalog);
+    const std::string fresh = test::savedBytes(run.program.catalog);
     run.putFile(kAutosaveBak, kOlderBackup);
 
     run.faulty.failOperation(k);

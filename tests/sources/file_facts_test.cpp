@@ -13,49 +13,10 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#else
-#include <utime.h>
-
-#include <ctime>
 #endif
 
 namespace qk {
 namespace {
-
-// Sets a file's last-write time to a local wall-clock time.
-bool setLocalWriteTime(const std::string& path, const LocalTime& t) {
-#ifdef _WIN32
-  SYSTEMTIME local{};
-  local.wYear = static_cast<WORD>(t.year);
-  local.wMonth = static_cast<WORD>(t.month);
-  local.wDay = static_cast<WORD>(t.day);
-  local.wHour = static_cast<WORD>(t.hour);
-  local.wMinute = static_cast<WORD>(t.minute);
-  local.wSecond = static_cast<WORD>(t.second);
-  FILETIME localTime, utcTime;
-  if (!SystemTimeToFileTime(&local, &localTime) || !LocalFileTimeToFileTime(&localTime, &utcTime)) {
-    return false;
-  }
-  HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  const bool set = SetFileTime(file, nullptr, nullptr, &utcTime);
-  CloseHandle(file);
-  return set;
-#else
-  std::tm fields{};
-  fields.tm_year = t.year - 1900;
-  fields.tm_mon = t.month - 1;
-  fields.tm_mday = t.day;
-  fields.tm_hour = t.hour;
-  fields.tm_min = t.minute;
-  fields.tm_sec = t.second;
-  fields.tm_isdst = -1;
-  const std::time_t when = std::mktime(&fields);
-  const utimbuf times{when, when};
-  return utime(path.c_str(), &times) == 0;
-#endif
-}
 
 const LocalTime kMarch2009{2009, 3, 5, 14, 7, 9};
 constexpr int32_t kMarch2009Date = 1236262029;
@@ -161,14 +122,14 @@ TEST_F(FileFactsTest, ReadsTheLocalWriteTimeWithinTheRangeOfTheDateValue) {
   };
   const std::string path = fileWith("x");
   for (const auto& [time, date] : cases) {
-    ASSERT_TRUE(setLocalWriteTime(path, time));
+    ASSERT_TRUE(test::setLocalWriteTime(path, time));
     EXPECT_EQ(fileModifiedDate(*system, path), date) << time.year;
   }
 }
 
 TEST_F(FileFactsTest, FactsForANewEntryAreItsLinesAndDate) {
   const std::string path = fileWith("a\r\nb\r\nc");
-  ASSERT_TRUE(setLocalWriteTime(path, kMarch2009));
+  ASSERT_TRUE(test::setLocalWriteTime(path, kMarch2009));
   const EntryFacts facts = factsForNewEntry(*system, path);
   EXPECT_EQ(facts.lineCount, 3);
   EXPECT_EQ(facts.modified, kMarch2009Date);
@@ -238,7 +199,7 @@ class RefreshEntryTest : public FileFactsTest {
 TEST_F(RefreshEntryTest, StoresTheNewFactsOfAnExistingFile) {
   entryAt(fileWith("a\nb\n", "andere.txt"));
   const std::string path = fileWith("a\nb\nc\n");
-  ASSERT_TRUE(setLocalWriteTime(path, kMarch2009));
+  ASSERT_TRUE(test::setLocalWriteTime(path, kMarch2009));
   entryAt(path);
 
   EXPECT_TRUE(refreshEntry(*system, catalog, 1).empty());
@@ -291,7 +252,7 @@ TEST_F(RefreshEntryTest, AnUnknownIndexChangesNothing) {
 #ifdef _WIN32
 TEST_F(RefreshEntryTest, AFileHeldOpenForWritingHasNoLinesButItsDate) {
   const std::string path = fileWith("a\r\nb\r\n");
-  ASSERT_TRUE(setLocalWriteTime(path, kMarch2009));
+  ASSERT_TRUE(test::setLocalWriteTime(path, kMarch2009));
   HANDLE writer = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);

@@ -9,6 +9,7 @@
 #include "support/scratch_system.h"
 #include "support/test_files.h"
 #include "ui/main/main_window.h"
+#include "ui/main/popup_menus.h"
 #include "ui/main/program.h"
 
 namespace qk::test {

@@ -2,6 +2,8 @@
 // Scratch folders and files for tests, natively and under Wine.
 #include <string>
 
+#include "platform/system.h"
+
 namespace qk::test {
 
 // A fresh, empty folder under the system's temporary folder, removed with its
@@ -27,5 +29,7 @@ void writeBytes(const std::string& path, const std::string& bytes);
 // The bytes of a file; empty when it cannot be read.
 std::string readBytes(const std::string& path);
 bool exists(const std::string& path);
+// Sets a file's last-write time to a local wall-clock time; false on error.
+bool setLocalWriteTime(const std::string& path, const LocalTime& when);
 
 }  // namespace qk::test

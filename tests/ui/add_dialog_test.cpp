@@ -10,11 +10,12 @@
 #include "sources/file_facts.h"
 #include "sources/file_types.h"
 #include "ui/dialog_fixture.h"
+#include "ui/dialogs/texts.h"
+#include "sources/texts.h"
 
 namespace qk::test {
 namespace {
 
-const char kAchtungText[] = "Eine Datei ist ein notwendiges \xDC" "bel.";
 
 class AddDialogTest : public DialogTest {
  public:
@@ -39,7 +40,7 @@ TEST_F(AddDialogTest, ChosenFileBecomesAnEntryWithAllItsFields) {
   gui.userTypes(kAddName, "vorher getippt");
   chooseFile(path);
   ASSERT_EQ(gui.fileDialogs().size(), 1u);
-  EXPECT_EQ(gui.fileDialogs()[0].title, "Quellcode ausw\xE4hlen");
+  EXPECT_EQ(gui.fileDialogs()[0].title, kChooseFileTitle);
   EXPECT_EQ(gui.fileDialogs()[0].filter, toDialogFilter(buildOpenFilter("|Eigene|*.abc")));
   // Owned by the dialog; window 1 is already disabled, so only window 2 is
   // disabled while the file dialog is up.
@@ -100,7 +101,7 @@ TEST_P(AddAuthorTest, AuthorAndGroupOfTheNewEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AddAuthorTest,
-                         ::testing::Values(AuthorCase{"Empty", "", -1, "Unbekannt"},
+                         ::testing::Values(AuthorCase{"Empty", "", -1, kUnknownAuthor},
                                            AuthorCase{"OneBlank", " ", 2, " "},
                                            AuthorCase{"Typed", "Carla", 0, "Carla"}),
                          CaseName());
@@ -122,8 +123,8 @@ TEST_P(AddAchtungTest, OkWithoutNameOrFileWarnsAndKeepsTheDialog) {
   GetParam().steps(*this, path);
   press(kAddOk);
   ASSERT_EQ(gui.messages().size(), 1u);
-  EXPECT_EQ(gui.messages()[0].title, "Achtung");
-  EXPECT_EQ(gui.messages()[0].text, kAchtungText);
+  EXPECT_EQ(gui.messages()[0].title, kAddMessageTitle);
+  EXPECT_EQ(gui.messages()[0].text, kNoFileMessage);
   EXPECT_EQ(gui.messages()[0].owner, kAddWindow);
   EXPECT_EQ(gui.messages()[0].disabledWindows, std::vector<int>{kAddWindow});
   EXPECT_EQ(program.catalog.entries.countElements(), 0);

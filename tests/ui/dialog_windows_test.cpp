@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/dialog_fixture.h"
+#include "ui/dialogs/texts.h"
 
 namespace qk::test {
 namespace {
@@ -23,13 +24,13 @@ struct DialogCase {
 void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
 
 const DialogCase kDialogs[] = {
-    {"Add", openAddDialog, kAddWindow, "Neuen Quellcode hinzuf\xFCgen", 310, 370, kMainWindow,
+    {"Add", openAddDialog, kAddWindow, kAddDialogTitle, 310, 370, kMainWindow,
      {101, 102, 103, 107, 104, 105, 106}, kAddCancel},
-    {"Edit", openEditDialog, kEditWindow, "Quellcode Daten bearbeiten", 515, 340, kMainWindow,
+    {"Edit", openEditDialog, kEditWindow, kEditDialogTitle, 515, 340, kMainWindow,
      {201, 202, 203, 204, 205, 206, 207, 208, 209, 210}, kEditCancel},
-    {"Groups", openGroupsDialog, kGroupsWindow, "Gruppenverwaltung", 420, 310, 0,
+    {"Groups", openGroupsDialog, kGroupsWindow, kGroupsDialogTitle, 420, 310, 0,
      {301, 302, 303, 304, 305, 306, 307}, kGroupsClose},
-    {"Options", openOptionsDialog, kOptionsWindow, "Optionen", 220, 375, 0,
+    {"Options", openOptionsDialog, kOptionsWindow, kOptionsDialogTitle, 220, 375, 0,
      {401, 402, 403, 404, 405, 406, 407, 408, 409, 412, 413, 410, 411}, kOptionsCancel},
 };
 
@@ -100,39 +101,39 @@ TEST_F(DialogTest, ControlsStandWhereTheLayoutPutsThem) {
       {101, K::SingleLineEdit, {55, 5, 150, 20}, ""},
       {102, K::PushButton, {205, 5, 50, 20}, "..."},
       {103, K::SingleLineEdit, {90, 30, 100, 20}, "Anna"},
-      {107, K::StaticText, {200, 32, 30, 16}, "Autor"},
+      {107, K::StaticText, {200, 32, 30, 16}, kAuthorCaption},
       {104, K::MultiLineEdit, {5, 55, 300, 280}, ""},
-      {105, K::PushButton, {5, 340, 75, 20}, "OK"},
-      {106, K::PushButton, {230, 340, 75, 20}, "Abbruch"},
+      {105, K::PushButton, {5, 340, 75, 20}, kOkText},
+      {106, K::PushButton, {230, 340, 75, 20}, kCancelText},
       {201, K::SingleLineEdit, {5, 5, 250, 20}, "haupt.cpp"},
       {202, K::PushButton, {255, 5, 50, 20}, "..."},
       {203, K::SingleLineEdit, {5, 30, 250, 20}, "Bert"},
-      {204, K::StaticText, {260, 32, 30, 16}, "Autor"},
+      {204, K::StaticText, {260, 32, 30, 16}, kAuthorCaption},
       {205, K::MultiLineEdit, {5, 55, 300, 280}, "zwei\r\nZeilen"},
-      {207, K::PushButton, {360, 210, 100, 20}, "Aktualisieren"},
+      {207, K::PushButton, {360, 210, 100, 20}, kRefreshText},
       {208, K::DropDownList, {310, 240, 200, 20}, ""},
-      {209, K::PushButton, {360, 315, 100, 20}, "Abbruch"},
-      {210, K::PushButton, {360, 290, 100, 20}, "OK"},
+      {209, K::PushButton, {360, 315, 100, 20}, kCancelText},
+      {210, K::PushButton, {360, 290, 100, 20}, kOkText},
       {301, K::ListBox, {5, 5, 200, 300}, ""},
       {302, K::SingleLineEdit, {215, 5, 150, 20}, ""},
-      {303, K::PushButton, {365, 5, 50, 20}, "Neu"},
+      {303, K::PushButton, {365, 5, 50, 20}, kNewGroupText},
       {304, K::SingleLineEdit, {215, 35, 150, 20}, ""},
-      {305, K::PushButton, {365, 35, 50, 20}, "\xC4ndern"},
-      {306, K::PushButton, {265, 65, 100, 20}, "L\xF6schen"},
-      {307, K::PushButton, {265, 285, 100, 20}, "Schlie\xDF" "en"},
-      {401, K::GroupBox, {5, 5, 210, 65}, "H\xE4" "ckchen Optionen"},
-      {402, K::CheckBox, {10, 20, 200, 20}, "Ungruppierten Ordner ?"},
-      {403, K::CheckBox, {10, 45, 200, 20}, "Expandierte Baumgadgets ?"},
-      {404, K::GroupBox, {5, 75, 210, 45}, "Men\xFC Option - Standartgruppe"},
+      {305, K::PushButton, {365, 35, 50, 20}, kRenameGroupText},
+      {306, K::PushButton, {265, 65, 100, 20}, kDeleteGroupText},
+      {307, K::PushButton, {265, 285, 100, 20}, kCloseText},
+      {401, K::GroupBox, {5, 5, 210, 65}, kTicksFrameText},
+      {402, K::CheckBox, {10, 20, 200, 20}, kUngroupNodeText},
+      {403, K::CheckBox, {10, 45, 200, 20}, kTreeExpandText},
+      {404, K::GroupBox, {5, 75, 210, 45}, kDefaultGroupFrameText},
       {405, K::DropDownList, {10, 90, 200, 25}, ""},
-      {406, K::GroupBox, {5, 125, 210, 45}, "Men\xFC Option - Standartansicht"},
+      {406, K::GroupBox, {5, 125, 210, 45}, kDefaultViewFrameText},
       {407, K::DropDownList, {10, 140, 200, 20}, ""},
-      {408, K::GroupBox, {5, 175, 210, 45}, "Standartautor"},
+      {408, K::GroupBox, {5, 175, 210, 45}, kDefaultAuthorFrameText},
       {409, K::SingleLineEdit, {10, 190, 200, 20}, "Anna"},
-      {412, K::GroupBox, {5, 225, 210, 120}, "Zus\xE4tzliche Dateientypen"},
+      {412, K::GroupBox, {5, 225, 210, 120}, kPatternFrameText},
       {413, K::MultiLineEdit, {10, 240, 200, 100}, "|Eigene|*.abc"},
-      {410, K::PushButton, {5, 350, 75, 20}, "OK"},
-      {411, K::PushButton, {140, 350, 75, 20}, "Abbruch"},
+      {410, K::PushButton, {5, 350, 75, 20}, kOkText},
+      {411, K::PushButton, {140, 350, 75, 20}, kCancelText},
   };
   program.options.opt_stdautor = "Anna";
   program.options.opt_addpattern = "|Eigene|*.abc";

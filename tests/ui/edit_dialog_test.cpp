@@ -9,6 +9,7 @@
 #include "sources/file_facts.h"
 #include "sources/file_types.h"
 #include "ui/dialog_fixture.h"
+#include "ui/dialogs/texts.h"
 
 namespace qk::test {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(EditDialogTest, NewFileRepointsTheLocationOnly) {
   openEditDialog(program);
   gui.scriptFileChoice(path);
   press(kEditChooseFile);
-  EXPECT_EQ(gui.fileDialogs().at(0).title, "Quellcode ausw\xE4hlen");
+  EXPECT_EQ(gui.fileDialogs().at(0).title, kChooseFileTitle);
   EXPECT_EQ(gui.fileDialogs().at(0).owner, kEditWindow);
   EXPECT_EQ(gui.fileDialogs().at(0).disabledWindows, std::vector<int>{kEditWindow});
   EXPECT_EQ(gui.text(kEditName), "modul.php");
@@ -136,7 +137,7 @@ TEST_F(EditDialogTest, AktualisierenOnAMissingFileWarnsAndKeepsZeroLines) {
   openEditDialog(program);
   press(kEditRefresh);
   ASSERT_EQ(gui.messages().size(), 1u);
-  EXPECT_EQ(gui.messages()[0].title, "Fehler");
+  EXPECT_EQ(gui.messages()[0].title, kErrorTitle);
   EXPECT_EQ(gui.messages()[0].text,
             "Die Datei .\\Quellen\\weg.cpp scheint nicht mehr aktuell zu existieren\n"
             "Sie wird NICHT automatisch aus der Liste entfernt");

@@ -8,6 +8,7 @@
 
 #include "support/program_fixture.h"
 #include "ui/main/ids.h"
+#include "ui/main/texts.h"
 
 namespace qk {
 namespace {
@@ -33,20 +34,20 @@ struct Created {
 TEST_F(MainWindowTest, CreatesTheFifteenControlsInOrder) {
   open(0);
   const std::vector<Created> expected{
-      {1, ControlKind::GroupBox, {5, 5, 300, 400}, "Meine Bibliothek", true},
+      {1, ControlKind::GroupBox, {5, 5, 300, 400}, kLibraryFrameText, true},
       {2, ControlKind::ListBox, {15, 30, 280, 375}, "", true},
       {3, ControlKind::StaticText, {315, 15, 200, 205}, "", true},
       {4, ControlKind::ReadOnlyMultiLineEdit, {315, 225, 200, 180}, "", true},
-      {5, ControlKind::PushButton, {5, 410, 75, 20}, "Hinzuf\xFCgen", true},
-      {6, ControlKind::PushButton, {80, 410, 75, 20}, "Bearbeiten", true},
-      {7, ControlKind::PushButton, {155, 410, 75, 20}, "L\xF6schen", true},
-      {8, ControlKind::PushButton, {230, 410, 75, 20}, "Editor", true},
+      {5, ControlKind::PushButton, {5, 410, 75, 20}, kAddButtonText, true},
+      {6, ControlKind::PushButton, {80, 410, 75, 20}, kEditButtonText, true},
+      {7, ControlKind::PushButton, {155, 410, 75, 20}, kDeleteButtonText, true},
+      {8, ControlKind::PushButton, {230, 410, 75, 20}, kEditorButtonText, true},
       {9, ControlKind::TreeView, {15, 20, 280, 375}, "", false},
       {10, ControlKind::TreeView, {15, 20, 280, 375}, "", false},
       {12, ControlKind::PushButton, {465, 412, 50, 20}, "...", false},
       {11, ControlKind::TabStrip, {315, 410, 150, 20}, "", true},
-      {13, ControlKind::PushButton, {305, 410, 75, 20}, "Optionen", true},
-      {14, ControlKind::PushButton, {305, 410, 75, 20}, "Autosave", true},
+      {13, ControlKind::PushButton, {305, 410, 75, 20}, kOptionsButtonText, true},
+      {14, ControlKind::PushButton, {305, 410, 75, 20}, kAutosaveButtonText, true},
       {15, ControlKind::PushButton, {-1, -1, -1, -1}, "?", true},
   };
   std::vector<int> order;
@@ -156,9 +157,9 @@ TEST_F(MainWindowTest, FolderTreeMenuHasItsTwoItems) {
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->size(), 2u);
   EXPECT_EQ((*menu)[0].id, 64998);
-  EXPECT_EQ((*menu)[0].text, "Alles Ausklappen");
+  EXPECT_EQ((*menu)[0].text, kExpandAllText);
   EXPECT_EQ((*menu)[1].id, 64999);
-  EXPECT_EQ((*menu)[1].text, "Alles Einklappen");
+  EXPECT_EQ((*menu)[1].text, kCollapseAllText);
 }
 
 TEST_F(MainWindowTest, ClosingADialogEnablesTheMainWindowFirst) {

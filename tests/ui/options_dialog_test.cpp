@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "ui/dialog_fixture.h"
+#include "ui/dialogs/texts.h"
 
 namespace qk::test {
 namespace {
-
-const char kNoGroup[] = " [Keine Gruppe]";
 
 class OptionsDialogTest : public DialogTest {
  public:
@@ -30,7 +29,7 @@ TEST_F(OptionsDialogTest, OpensWithTheCurrentValues) {
   openOptionsDialog(program);
   EXPECT_EQ(gui.checkState(kOptionsUngroupNode), 1);
   EXPECT_EQ(gui.checkState(kOptionsTreeExpand), 0);
-  EXPECT_EQ(rows(kOptionsTab), (std::vector<std::string>{"Liste", "Gruppen", "Ordner"}));
+  EXPECT_EQ(rows(kOptionsTab), (std::vector<std::string>{kListViewRow, kGroupViewRow, kFolderViewRow}));
   EXPECT_EQ(gui.selectedRow(kOptionsTab), 2);
   EXPECT_EQ(gui.text(kOptionsAuthor), "Anna");
   EXPECT_EQ(gui.text(kOptionsPattern), "|Eigene|*.abc");
@@ -62,10 +61,10 @@ TEST_P(OptionsDefaultGroupTest, ListShowsTheGroupsAndOkWithoutChangesKeepsWhatNa
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OptionsDefaultGroupTest,
-    ::testing::Values(DefaultGroupCase{"SecondGroup", 2, 1, {"A", "B", kNoGroup}, 1, 1},
-                      DefaultGroupCase{"NoGroups", 0, -1, {kNoGroup}, 0, -1},
-                      DefaultGroupCase{"NoDefault", 3, -1, {"A", "B", "C", kNoGroup}, 3, -1},
-                      DefaultGroupCase{"StaleDefault", 2, 5, {"A", "B", kNoGroup}, -1, -1}),
+    ::testing::Values(DefaultGroupCase{"SecondGroup", 2, 1, {"A", "B", kNoGroupRow}, 1, 1},
+                      DefaultGroupCase{"NoGroups", 0, -1, {kNoGroupRow}, 0, -1},
+                      DefaultGroupCase{"NoDefault", 3, -1, {"A", "B", "C", kNoGroupRow}, 3, -1},
+                      DefaultGroupCase{"StaleDefault", 2, 5, {"A", "B", kNoGroupRow}, -1, -1}),
     CaseName());
 
 TEST_F(OptionsDialogTest, OkTakesOverEveryValueAsTheUserLeftIt) {
@@ -112,7 +111,7 @@ TEST_F(OptionsDialogTest, DefaultViewOutsideTheRowsOpensWithoutASelection) {
     SCOPED_TRACE("opt_stdtab " + std::to_string(stdtab));
     program.options.opt_stdtab = stdtab;
     openOptionsDialog(program);
-    EXPECT_EQ(rows(kOptionsTab), (std::vector<std::string>{"Liste", "Gruppen", "Ordner"}));
+    EXPECT_EQ(rows(kOptionsTab), (std::vector<std::string>{kListViewRow, kGroupViewRow, kFolderViewRow}));
     EXPECT_EQ(gui.selectedRow(kOptionsTab), -1);
     press(kOptionsCancel);
     EXPECT_FALSE(gui.hasWindow(kOptionsWindow));

@@ -14,6 +14,7 @@
 #include "support/program_fixture.h"
 #include "ui/main/details.h"
 #include "ui/main/ids.h"
+#include "ui/main/texts.h"
 
 namespace qk {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(ViewsTest, WorkedExampleBuildsTheThreeViews) {
   EXPECT_EQ(listEntries, (std::vector<int32_t>{indexOf("Alpha"), indexOf("Beta"), indexOf("Delta"),
                                                indexOf("Epsilon"), indexOf("Gamma")}));
 
-  EXPECT_EQ(folderRows(f), (std::vector<Row>{{"root", 0, 2, ""},
+  EXPECT_EQ(folderRows(f), (std::vector<Row>{{kRootNodeText, 0, 2, ""},
                                              {"tools", 1, 0, ""},
                                              {"Beta", 2, 1, "Beta"},
                                              {"lib", 1, 0, ""},
@@ -118,7 +119,7 @@ TEST_F(ViewsTest, WorkedExampleBuildsTheThreeViews) {
                                             {"Werkzeuge", 0, 0, ""},
                                             {"Beta", 1, 1, "Beta"},
                                             {"Delta", 1, 1, "Delta"},
-                                            {"Ungruppiert", 0, 2, ""},
+                                            {kUngroupedNodeText, 0, 2, ""},
                                             {"Alpha", 1, 1, "Alpha"},
                                             {"Epsilon", 1, 1, "Epsilon"}}));
 }
@@ -175,7 +176,7 @@ TEST_P(FolderTreeCases, Rows) {
   for (size_t i = 0; i < c.locations.size(); ++i)
     f.addEntry("e" + std::to_string(i), c.locations[i]);
   rebuildViews(f.program);
-  std::vector<Row> expected{{"root", 0, 2, ""}};
+  std::vector<Row> expected{{kRootNodeText, 0, 2, ""}};
   expected.insert(expected.end(), c.rowsBelowRoot.begin(), c.rowsBelowRoot.end());
   EXPECT_EQ(folderRows(f), expected);
 }
@@ -225,7 +226,7 @@ TEST_F(ViewsTest, GroupTreeEdgeCases) {
   f.program.catalog.entries.clearAll();
   rebuildViews(f.program);
   EXPECT_EQ(f.gui.rowCount(kGroupTree), 0);
-  EXPECT_EQ(folderRows(f), (std::vector<Row>{{"root", 0, 2, ""}}));
+  EXPECT_EQ(folderRows(f), (std::vector<Row>{{kRootNodeText, 0, 2, ""}}));
 }
 
 TEST_F(ViewsTest, OtherUngroupNodeValuesAreTheLevelOfUngroupedEntries) {
@@ -294,6 +295,7 @@ TEST_F(ViewEventsTest, TreeClickOnAnEntryHighlightsItEverywhere) {
 }
 
 TEST_F(ViewEventsTest, RowsWithoutAnEntryAndUnknownEventsChangeNothing) {
+  constexpr int kUnusedEventType = 99;  // a type the views have no handling for
   f.gui.userSelects(kNameList, 0);
   event(kNameList, kListSelectionChanged);  // Alpha chosen
   const std::string shown = details();
@@ -302,8 +304,8 @@ TEST_F(ViewEventsTest, RowsWithoutAnEntryAndUnknownEventsChangeNothing) {
   };
   for (Case c : {Case{kGroupTree, 0, kTreeClick}, Case{kGroupTree, 5, kTreeRightClick},
                  Case{kGroupTree, 2, kTreeDoubleClick}, Case{kFolderTree, 0, kTreeClick},
-                 Case{kFolderTree, 3, kTreeDoubleClick}, Case{kFolderTree, 2, kOtherControlEvent},
-                 Case{kGroupTree, 3, kOtherControlEvent}, Case{kNameList, 4, kOtherControlEvent},
+                 Case{kFolderTree, 3, kTreeDoubleClick}, Case{kFolderTree, 2, kUnusedEventType},
+                 Case{kGroupTree, 3, kUnusedEventType}, Case{kNameList, 4, kUnusedEventType},
                  Case{kNameList, -1, kListSelectionChanged}, Case{kGroupTree, -1, kTreeClick}}) {
     f.gui.userSelects(c.control, c.row);
     event(c.control, c.type);

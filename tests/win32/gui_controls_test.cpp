@@ -102,30 +102,6 @@ TEST_F(ControlsTest, ALaterControlLiesAboveTheFrameAroundIt) {
   EXPECT_EQ(GetWindow(control(11), GW_HWNDNEXT), control(1));
 }
 
-TEST_F(ControlsTest, TextsStatesAndGeometry) {
-  ASSERT_TRUE(gui.createControl(1, 4, ControlKind::ReadOnlyMultiLineEdit, {1, 2, 3, 4}, ""));
-  ASSERT_TRUE(gui.createControl(1, 5, ControlKind::CheckBox, {0, 0, 80, 20}, "Ja"));
-  gui.setText(4, "Zeile 1\r\nL\xF6schen");
-  EXPECT_EQ(gui.text(4), "Zeile 1\r\nL\xF6schen");
-  EXPECT_EQ(gui.text(77), "");
-  gui.setCheckState(5, 1);
-  EXPECT_EQ(gui.checkState(5), 1);
-  gui.setCheckState(5, 0);
-  EXPECT_EQ(gui.checkState(5), 0);
-  gui.moveControl(4, {315, 225, 200, 180});
-  RECT rect;
-  GetWindowRect(control(4), &rect);
-  MapWindowPoints(nullptr, window(1), reinterpret_cast<POINT*>(&rect), 2);
-  EXPECT_EQ(rect.left, 315);
-  EXPECT_EQ(rect.top, 225);
-  EXPECT_EQ(rect.right - rect.left, 200);
-  EXPECT_EQ(rect.bottom - rect.top, 180);
-  gui.showControl(4, false);
-  EXPECT_FALSE(IsWindowVisible(control(4)));
-  gui.enableControl(5, false);
-  EXPECT_FALSE(IsWindowEnabled(control(5)));
-}
-
 TEST_F(ControlsTest, BackgroundColourComesFromCtlColorStatic) {
   ASSERT_TRUE(gui.createControl(1, 4, ControlKind::ReadOnlyMultiLineEdit, {0, 0, 50, 50}, ""));
   ASSERT_TRUE(gui.createControl(1, 3, ControlKind::StaticText, {60, 0, 50, 50}, ""));
@@ -145,90 +121,6 @@ TEST_F(ControlsTest, BackgroundColourComesFromCtlColorStatic) {
                          reinterpret_cast<LPARAM>(control(3))),
             reinterpret_cast<LRESULT>(brush));
   ReleaseDC(control(4), dc);
-}
-
-std::string listText(HWND list, int row) {
-  char text[256] = "";
-  SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text));
-  return text;
-}
-
-TEST_F(ControlsTest, ListRowsInsertAtTheirRowAndSelectWithoutEvents) {
-  ASSERT_TRUE(gui.createControl(1, 2, ControlKind::ListBox, {0, 0, 200, 100}, ""));
-  gui.beginRows(2, 3);
-  gui.insertRow(2, 0, "Beta");
-  gui.insertRow(2, 5, "Gamma");  // past the end: appended
-  gui.insertRow(2, 0, "Alpha");
-  gui.endRows(2);
-  ASSERT_EQ(gui.rowCount(2), 3);
-  EXPECT_EQ(listText(control(2), 0), "Alpha");
-  EXPECT_EQ(listText(control(2), 1), "Beta");
-  EXPECT_EQ(listText(control(2), 2), "Gamma");
-  EXPECT_EQ(gui.selectedRow(2), -1);
-  gui.selectRow(2, 2);
-  EXPECT_EQ(gui.selectedRow(2), 2);
-  gui.selectRow(2, 3);
-  EXPECT_EQ(gui.selectedRow(2), -1);
-  EXPECT_TRUE(controlEventsSoFar().empty());
-  gui.clearRows(2);
-  EXPECT_EQ(gui.rowCount(2), 0);
-}
-
-TEST_F(ControlsTest, DropDownAndTabStripRows) {
-  ASSERT_TRUE(gui.createControl(1, 410, ControlKind::DropDownList, {0, 0, 150, 100}, ""));
-  ASSERT_TRUE(gui.createControl(1, 11, ControlKind::TabStrip, {0, 120, 150, 20}, ""));
-  for (const char* name : {"Standart", "Gruppe", "Ordner"}) {
-    gui.insertRow(410, gui.rowCount(410), name);
-    gui.insertRow(11, gui.rowCount(11), name);
-  }
-  EXPECT_EQ(gui.rowCount(410), 3);
-  EXPECT_EQ(gui.rowCount(11), 3);
-  char text[32] = "";
-  TCITEMA tab{};
-  tab.mask = TCIF_TEXT;
-  tab.pszText = text;
-  tab.cchTextMax = sizeof text;
-  SendMessageA(control(11), TCM_GETITEMA, 2, reinterpret_cast<LPARAM>(&tab));
-  EXPECT_STREQ(text, "Ordner");
-  SendMessageA(control(410), CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(text));
-  EXPECT_STREQ(text, "Gruppe");
-  gui.selectRow(11, 2);
-  gui.selectRow(410, 1);
-  EXPECT_EQ(gui.selectedRow(11), 2);
-  EXPECT_EQ(gui.selectedRow(410), 1);
-  gui.selectRow(410, -1);
-  EXPECT_EQ(gui.selectedRow(410), -1);
-  for (int outside : {-1, 3, 7}) {
-    gui.selectRow(11, outside);
-    EXPECT_EQ(gui.selectedRow(11), 2) << "tab " << outside;
-  }
-  EXPECT_TRUE(controlEventsSoFar().empty());
-}
-
-TEST_F(ControlsTest, ClicksBecomeControlEventsOfTheirWindow) {
-  ASSERT_TRUE(gui.openDialogWindow(2, "Dialog", 300, 200, 1));
-  ASSERT_TRUE(gui.createControl(2, 105, ControlKind::PushButton, {0, 0, 75, 20}, "OK"));
-  ASSERT_TRUE(gui.createControl(1, 2, ControlKind::ListBox, {0, 0, 200, 200}, ""));
-  gui.insertRow(2, 0, "eins");
-  gui.insertRow(2, 1, "zwei");
-  PostMessageA(control(105), BM_CLICK, 0, 0);
-  RECT item;
-  SendMessageA(control(2), LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
-  LPARAM at = MAKELPARAM(item.left + 5, item.top + 2);
-  PostMessageA(control(2), WM_LBUTTONDOWN, MK_LBUTTON, at);
-  PostMessageA(control(2), WM_LBUTTONUP, 0, at);
-  PostMessageA(control(2), WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-  PostMessageA(control(2), WM_LBUTTONUP, 0, at);
-  std::vector<Event> events = controlEventsSoFar();
-  ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(events[0].window, 2);
-  EXPECT_EQ(events[0].control, 105);
-  EXPECT_EQ(events[0].type, kButtonClicked);
-  EXPECT_EQ(events[1].window, 1);
-  EXPECT_EQ(events[1].control, 2);
-  EXPECT_EQ(events[1].type, kListSelectionChanged);
-  EXPECT_EQ(events[2].type, kListDoubleClick);
-  EXPECT_EQ(gui.selectedRow(2), 1);
 }
 
 }  // namespace

@@ -27,31 +27,7 @@ class KeyboardTest : public GuiTest {
     if (withChar) PostMessageA(focus, WM_CHAR, key, 1);
     PostMessageA(focus, WM_KEYUP, key, 0xC0000001 | scanCode);
   }
-  void setShift(bool down) {
-    BYTE keys[256];
-    GetKeyboardState(keys);
-    keys[VK_SHIFT] = down ? 0x80 : 0;
-    SetKeyboardState(keys);
-  }
 };
-
-TEST_F(KeyboardTest, TabAndShiftTabMoveInCreationOrderAndWrap) {
-  SetFocus(control(101));
-  const int forward[] = {102, 105, 101};
-  for (int expected : forward) {
-    press(VK_TAB, true);
-    eventsSoFar();
-    EXPECT_EQ(GetFocus(), control(expected)) << expected;
-  }
-  setShift(true);
-  const int backward[] = {105, 102};
-  for (int expected : backward) {
-    press(VK_TAB, true);
-    eventsSoFar();
-    EXPECT_EQ(GetFocus(), control(expected)) << expected;
-  }
-  setShift(false);
-}
 
 TEST_F(KeyboardTest, AMultiLineEditNeverGetsATabButEnterStartsANewLine) {
   SetFocus(control(102));

@@ -80,22 +80,5 @@ TEST_F(WindowsTest, CloseAndSizeMessagesBecomeEventsAndTheWindowStays) {
   EXPECT_EQ(gui.clientSize(4).width, 0);
 }
 
-TEST_F(WindowsTest, EnablingTitlesAndOwnedWindowsGoWithTheirOwner) {
-  ASSERT_TRUE(gui.openDialogWindow(3, "Bearbeiten", 200, 100, 1));
-  gui.enableWindow(1, false);
-  EXPECT_FALSE(gui.isWindowEnabled(1));
-  gui.enableWindow(1, true);
-  EXPECT_TRUE(gui.isWindowEnabled(1));
-  gui.setWindowTitle(1, "Quellkiste - C:\\x y\\k.ksf");
-  char title[64] = "";
-  GetWindowTextA(window(1), title, sizeof title);
-  EXPECT_STREQ(title, "Quellkiste - C:\\x y\\k.ksf");
-  HWND dialog = window(3);
-  gui.destroyWindow(1);
-  EXPECT_FALSE(IsWindow(dialog));
-  EXPECT_EQ(window(3), nullptr);
-  EXPECT_FALSE(gui.isWindowEnabled(1));
-}
-
 }  // namespace
 }  // namespace qk::test

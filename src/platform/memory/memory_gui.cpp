@@ -111,6 +111,60 @@ void MemoryGui::userSelects(int control, int row) {
   found->selected = inRange(*found, row) ? row : -1;
 }
 
+// The mouse reaches only a visible, enabled control of an enabled window.
+MemoryGui::Control* MemoryGui::underTheMouse(int control) {
+  Control* found = find(control);
+  if (!found || !found->visible || !found->enabled || !isWindowEnabled(found->window)) return nullptr;
+  return found;
+}
+
+void MemoryGui::userClicksRow(int control, int row) {
+  Control* found = underTheMouse(control);
+  if (!found || !inRange(*found, row)) return;
+  if (isTree(*found)) {
+    found->selected = row;
+    pushControlEvent(control, kTreeClick);
+  } else if (found->kind == ControlKind::ListBox) {
+    found->selected = row;
+    pushControlEvent(control, kListSelectionChanged);
+  }
+}
+
+void MemoryGui::userDoubleClicksRow(int control, int row) {
+  Control* found = underTheMouse(control);
+  if (!found || !inRange(*found, row)) return;
+  userClicksRow(control, row);
+  if (isTree(*found)) {
+    if (hasChildren(*found, row)) found->items[row].expanded = !found->items[row].expanded;
+    pushControlEvent(control, kTreeDoubleClick);
+  } else if (found->kind == ControlKind::ListBox) {
+    pushControlEvent(control, kListDoubleClick);
+  }
+}
+
+void MemoryGui::userRightClicksRow(int control, int row) {
+  Control* found = underTheMouse(control);
+  if (!found || !isTree(*found)) return;
+  if (inRange(*found, row)) found->selected = row;
+  pushControlEvent(control, kTreeRightClick);
+}
+
+void MemoryGui::userClicksButton(int control) {
+  Control* found = underTheMouse(control);
+  if (!found) return;
+  if (found->kind == ControlKind::CheckBox) found->checked = found->checked ? 0 : 1;
+  if (found->kind == ControlKind::CheckBox || found->kind == ControlKind::PushButton)
+    pushControlEvent(control, kButtonClicked);
+}
+
+void MemoryGui::userClicksTab(int control, int tab) {
+  Control* found = underTheMouse(control);
+  if (!found || found->kind != ControlKind::TabStrip || !inRange(*found, tab)) return;
+  if (found->selected == tab) return;
+  found->selected = tab;
+  pushControlEvent(control, kTabChanged);
+}
+
 void MemoryGui::userTypes(int control, const std::string& text) {
   if (Control* found = find(control)) found->text = text;
 }
@@ -145,6 +199,11 @@ void MemoryGui::focusControl(int control) {
 // --- Inspection ----------------------------------------------------------------
 
 bool MemoryGui::hasWindow(int window) const { return windows_.count(window) != 0; }
+
+bool MemoryGui::isWindowEnabled(int window) const {
+  const Window* found = this->window(window);
+  return found && found->enabled;
+}
 
 const MemoryGui::Window* MemoryGui::window(int window) const {
   auto found = windows_.find(window);
@@ -255,6 +314,16 @@ bool MemoryGui::openDialogWindow(int window, const std::string& title, int clien
 void MemoryGui::destroyWindow(int window) {
   if (!hasWindow(window)) return;
   windowCalls_.push_back({WindowCall::Destroy, window});
+  forgetWindow(window);
+}
+
+// A window goes with its controls and with the windows it owns, as
+// DestroyWindow takes the owned windows along.
+void MemoryGui::forgetWindow(int window) {
+  std::vector<int> owned;
+  for (const auto& [id, other] : windows_)
+    if (other.owner == window) owned.push_back(id);
+  for (int id : owned) forgetWindow(id);
   windows_.erase(window);
   for (auto it = controls_.begin(); it != controls_.end();) {
     it = it->second.window == window ? controls_.erase(it) : std::next(it);
@@ -271,11 +340,6 @@ void MemoryGui::enableWindow(int window, bool enabled) {
   if (!found) return;
   found->enabled = enabled;
   windowCalls_.push_back({enabled ? WindowCall::Enable : WindowCall::Disable, window});
-}
-
-bool MemoryGui::isWindowEnabled(int window) {
-  const Window* found = findWindow(window);
-  return found && found->enabled;
 }
 
 void MemoryGui::activateWindow(int window) {
@@ -295,7 +359,7 @@ TextSize MemoryGui::clientSize(int window) {
 
 void MemoryGui::setClientSize(int window, int width, int height) {
   Window* found = findWindow(window);
-  if (!found) return;
+  if (!found || (found->width == width && found->height == height)) return;
   found->width = width;
   found->height = height;
   if (found->dialog) {
@@ -415,13 +479,10 @@ int MemoryGui::rowCount(int control) {
   return found ? rowsOf(*found) : 0;
 }
 
-void MemoryGui::beginRows(int control, int) {
-  if (Control* found = find(control)) found->inBulkUpdate = true;
-}
+// Nothing is drawn in memory, so a bulk fill is like any other.
+void MemoryGui::beginRows(int, int) {}
 
-void MemoryGui::endRows(int control) {
-  if (Control* found = find(control)) found->inBulkUpdate = false;
-}
+void MemoryGui::endRows(int) {}
 
 // --- Trees ---------------------------------------------------------------------
 

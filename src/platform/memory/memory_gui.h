@@ -5,7 +5,7 @@
 // implementation where the program can observe it (row numbers, selection,
 // tree levels and expansion, enabled and visible state, Tab order, and size
 // events: opening a window queues one for it, as the real window gets WM_SIZE
-// when it is created, and so does setClientSize).
+// when it is created, and so does setClientSize when the size changes).
 #include <deque>
 #include <iosfwd>
 #include <map>
@@ -40,7 +40,6 @@ class MemoryGui : public Gui {
     std::vector<std::string> rows;  // list, drop-down list, tab strip
     std::vector<TreeItem> items;    // tree
     int selected = -1;
-    bool inBulkUpdate = false;
     int scrolledTo = -1;  // last row made visible
   };
   struct Window {
@@ -76,6 +75,22 @@ class MemoryGui : public Gui {
   void resizeByUser(int window, int width, int height);
   // The user selects a row (list, drop-down, tree, tab) without an event.
   void userSelects(int control, int row);
+  // The user works a control with the mouse; each queues the events the real
+  // control reports (the contract suite holds both GUIs to them). A click on
+  // a row of a list box selects it and reports a selection change, on a
+  // tree item selects it and reports a click. A double click is a click and
+  // then the double click; on a tree item with children it also opens or
+  // closes the item. A right click on a tree first selects the item under
+  // the mouse (row -1: empty space, the selection stays), then reports; a
+  // list box takes no notice of it. A click on a push button reports it,
+  // on a check box ticks or clears it first. A click on a tab selects it and
+  // reports the change, unless it is the selected tab already. A hidden or
+  // disabled control, or one of a disabled window, takes no click at all.
+  void userClicksRow(int control, int row);
+  void userDoubleClicksRow(int control, int row);
+  void userRightClicksRow(int control, int row);
+  void userClicksButton(int control);
+  void userClicksTab(int control, int tab);
   // The user types into an edit.
   void userTypes(int control, const std::string& text);
   // The user ticks or clears a check box.
@@ -101,6 +116,7 @@ class MemoryGui : public Gui {
 
   // --- Inspection ------------------------------------------------------------
   bool hasWindow(int window) const;
+  bool isWindowEnabled(int window) const;
   const Window* window(int window) const;
   bool hasControl(int control) const;
   const Control* control(int control) const;
@@ -151,7 +167,6 @@ class MemoryGui : public Gui {
                         int owner) override;
   void destroyWindow(int window) override;
   void enableWindow(int window, bool enabled) override;
-  bool isWindowEnabled(int window) override;
   void activateWindow(int window) override;
   void setWindowTitle(int window, const std::string& title) override;
   TextSize clientSize(int window) override;
@@ -200,8 +215,10 @@ class MemoryGui : public Gui {
 
  private:
   Control* find(int control);
+  Control* underTheMouse(int control);
   Window* findWindow(int window);
   void queueSize(int window);
+  void forgetWindow(int window);
   // The windows a modal box disables while it is up: every enabled one.
   std::vector<int> enabledWindows() const;
   int modalOwner() const;

@@ -29,6 +29,8 @@ void Win32Gui::destroyPopupMenu(int menu) {
 
 bool Win32Gui::popupMenuExists(int menu) { return findMenu(state_->menus, menu) != nullptr; }
 
+void* Win32Gui::menuHandle(int menu) const { return findMenu(state_->menus, menu); }
+
 void Win32Gui::appendMenuItem(int menu, int item, const std::string& text, bool checked) {
   if (HMENU found = findMenu(state_->menus, menu))
     AppendMenuA(found, MF_STRING | (checked ? MF_CHECKED : MF_UNCHECKED),

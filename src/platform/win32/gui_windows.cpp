@@ -141,11 +141,6 @@ void Win32Gui::enableWindow(int window, bool enabled) {
   if (HWND hwnd = state_->windowHandle(window)) EnableWindow(hwnd, enabled);
 }
 
-bool Win32Gui::isWindowEnabled(int window) {
-  HWND hwnd = state_->windowHandle(window);
-  return hwnd && IsWindowEnabled(hwnd);
-}
-
 void Win32Gui::activateWindow(int window) {
   HWND hwnd = state_->windowHandle(window);
   if (!hwnd) return;

@@ -31,6 +31,8 @@ class Win32Gui : public Gui {
   // Ends the process with the exit code at once. The windows are hidden first
   // and then go with the process, instead of being destroyed item by item.
   [[noreturn]] void endProcess(int exitCode);
+  // The HMENU of a popup menu, nullptr when there is none.
+  void* menuHandle(int menu) const;
 
   Event waitEvent() override;
   bool openMainWindow(const std::string& title, int clientWidth, int clientHeight) override;
@@ -38,7 +40,6 @@ class Win32Gui : public Gui {
                         int owner) override;
   void destroyWindow(int window) override;
   void enableWindow(int window, bool enabled) override;
-  bool isWindowEnabled(int window) override;
   void activateWindow(int window) override;
   void setWindowTitle(int window, const std::string& title) override;
   TextSize clientSize(int window) override;

@@ -1,8 +1,7 @@
 // Window 2: a new entry from a file chosen in the file-open dialog.
-#include "sources/catalog_paths.h"
-#include "sources/file_facts.h"
-#include "sources/file_types.h"
+#include "sources/new_entry.h"
 #include "ui/dialogs/dialog_support.h"
+#include "ui/dialogs/texts.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main/ids.h"
 #include "ui/main/main_window.h"
@@ -11,26 +10,19 @@
 namespace qk {
 namespace {
 
-constexpr char kUnknownAuthor[] = "Unbekannt";
-
 void addChosenFile(Program& program) {
   Gui& gui = program.gui;
   Catalog& catalog = program.catalog;
   if (gui.text(kAddName).empty() || catalog.pendingFilePath.empty()) {
-    gui.messageBox("Achtung", "Eine Datei ist ein notwendiges \xDC" "bel.");
+    gui.messageBox(kAddMessageTitle, kNoFileMessage);
     return;
   }
-  CatalogEntry& entry = addEntry(catalog);
-  entry.name = gui.text(kAddName);
-  entry.location = makeRelativeLocation(catalog.baseDirectory, catalog.pendingFilePath);
-  entry.typeCode = classifyByExtension(catalog.pendingFilePath);
-  entry.description = gui.text(kAddDescription);
-  entry.author = gui.text(kAddAuthor);
-  if (entry.author.empty()) entry.author = kUnknownAuthor;
-  const EntryFacts facts = factsForNewEntry(program.system, entry.location);
-  entry.lineCount = facts.lineCount;
-  entry.modified = facts.modified;
-  entry.groupId = program.options.opt_stdgruppe;
+  NewEntryChoices choices;
+  choices.name = gui.text(kAddName);
+  choices.description = gui.text(kAddDescription);
+  choices.author = gui.text(kAddAuthor);
+  choices.groupId = program.options.opt_stdgruppe;
+  addNewEntry(program.system, catalog, catalog.baseDirectory, catalog.pendingFilePath, choices);
 
   rebuildViews(program);
   catalog.pendingFilePath.clear();
@@ -46,7 +38,7 @@ void cancelAdd(Program& program) {
 
 void openAddDialog(Program& program) {
   Gui& gui = program.gui;
-  if (!gui.openDialogWindow(kAddWindow, "Neuen Quellcode hinzuf\xFCgen", 310, 370, kMainWindow)) {
+  if (!gui.openDialogWindow(kAddWindow, kAddDialogTitle, 310, 370, kMainWindow)) {
     return;
   }
   createControls(gui, kAddWindow,
@@ -55,10 +47,10 @@ void openAddDialog(Program& program) {
                      {kAddChooseFile, ControlKind::PushButton, {205, 5, 50, 20}, "..."},
                      {kAddAuthor, ControlKind::SingleLineEdit, {90, 30, 100, 20},
                       program.options.opt_stdautor},
-                     {kAddAuthorLabel, ControlKind::StaticText, {200, 32, 30, 16}, "Autor"},
+                     {kAddAuthorLabel, ControlKind::StaticText, {200, 32, 30, 16}, kAuthorCaption},
                      {kAddDescription, ControlKind::MultiLineEdit, {5, 55, 300, 280}, ""},
-                     {kAddOk, ControlKind::PushButton, {5, 340, 75, 20}, "OK"},
-                     {kAddCancel, ControlKind::PushButton, {230, 340, 75, 20}, "Abbruch"},
+                     {kAddOk, ControlKind::PushButton, {5, 340, 75, 20}, kOkText},
+                     {kAddCancel, ControlKind::PushButton, {230, 340, 75, 20}, kCancelText},
                  });
   disableMainWindow(program);
 }

@@ -1,4 +1,5 @@
 #include "ui/dialogs/dialog_support.h"
+#include "ui/dialogs/texts.h"
 
 #include "sources/catalog_paths.h"
 #include "sources/file_types.h"
@@ -21,7 +22,7 @@ int insertGroupRows(Gui& gui, int control, Catalog& catalog) {
 
 void chooseSourceFile(Program& program, int nameControl) {
   const std::string filter = toDialogFilter(buildOpenFilter(program.options.opt_addpattern));
-  program.catalog.pendingFilePath = program.gui.chooseFileToOpen("Quellcode ausw\xE4hlen", filter);
+  program.catalog.pendingFilePath = program.gui.chooseFileToOpen(kChooseFileTitle, filter);
   if (!program.catalog.pendingFilePath.empty()) {
     program.gui.setText(nameControl, filePart(program.catalog.pendingFilePath));
   }

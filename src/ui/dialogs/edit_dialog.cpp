@@ -6,6 +6,7 @@
 #include "sources/file_facts.h"
 #include "sources/file_types.h"
 #include "ui/dialogs/dialog_support.h"
+#include "ui/dialogs/texts.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main/details.h"
 #include "ui/main/ids.h"
@@ -23,9 +24,9 @@ CatalogEntry* selectedEntry(Catalog& catalog) {
 }
 
 std::string infoText(const CatalogEntry& entry) {
-  return "Ort: " + entry.location + "\n\n" + "Typ: " + typeDisplayName(entry.typeCode) + "\n" +
-         "Datum: " + formatDate(kDateMask, entry.modified) + "\n" +
-         "Zeilen: " + std::to_string(entry.lineCount) + "\n";
+  return kLocationLabel + entry.location + "\n\n" + kTypeLabel +
+         typeDisplayName(entry.typeCode) + "\n" + kDateLabel + formatDate(kDateMask, entry.modified) + "\n" +
+         kLinesLabel + std::to_string(entry.lineCount) + "\n";
 }
 
 bool fileCanBeOpened(System& system, const std::string& location) {
@@ -84,7 +85,7 @@ void openEditDialog(Program& program) {
   CatalogEntry* found = selectedEntry(program.catalog);
   if (found == nullptr) return;
   const CatalogEntry entry = *found;
-  if (!gui.openDialogWindow(kEditWindow, "Quellcode Daten bearbeiten", 515, 340, kMainWindow)) {
+  if (!gui.openDialogWindow(kEditWindow, kEditDialogTitle, 515, 340, kMainWindow)) {
     return;
   }
   createControls(gui, kEditWindow,
@@ -92,7 +93,7 @@ void openEditDialog(Program& program) {
                      {kEditName, ControlKind::SingleLineEdit, {5, 5, 250, 20}, entry.name},
                      {kEditChooseFile, ControlKind::PushButton, {255, 5, 50, 20}, "..."},
                      {kEditAuthor, ControlKind::SingleLineEdit, {5, 30, 250, 20}, entry.author},
-                     {kEditAuthorLabel, ControlKind::StaticText, {260, 32, 30, 16}, "Autor"},
+                     {kEditAuthorLabel, ControlKind::StaticText, {260, 32, 30, 16}, kAuthorCaption},
                      {kEditDescription, ControlKind::MultiLineEdit, {5, 55, 300, 280},
                       entry.description},
                  });
@@ -101,14 +102,14 @@ void openEditDialog(Program& program) {
   createControls(gui, kEditWindow,
                  {
                      {kEditInfo, ControlKind::SunkenStaticText, {310, 5, 200, 205}, infoText(entry)},
-                     {kEditRefresh, ControlKind::PushButton, {360, 210, 100, 20}, "Aktualisieren"},
+                     {kEditRefresh, ControlKind::PushButton, {360, 210, 100, 20}, kRefreshText},
                      {kEditGroup, ControlKind::DropDownList, {310, 240, 200, 20}, ""},
                  });
   fillGroupChoice(program, entry.groupId);
   createControls(gui, kEditWindow,
                  {
-                     {kEditCancel, ControlKind::PushButton, {360, 315, 100, 20}, "Abbruch"},
-                     {kEditOk, ControlKind::PushButton, {360, 290, 100, 20}, "OK"},
+                     {kEditCancel, ControlKind::PushButton, {360, 315, 100, 20}, kCancelText},
+                     {kEditOk, ControlKind::PushButton, {360, 290, 100, 20}, kOkText},
                  });
   disableMainWindow(program);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/dialogs/dialog_support.h"
+#include "ui/dialogs/texts.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main/ids.h"
 #include "ui/main/main_window.h"
@@ -80,17 +81,17 @@ void deleteGroup(Program& program) {
 
 void openGroupsDialog(Program& program) {
   Gui& gui = program.gui;
-  if (!gui.openDialogWindow(kGroupsWindow, "Gruppenverwaltung", 420, 310, 0)) return;
+  if (!gui.openDialogWindow(kGroupsWindow, kGroupsDialogTitle, 420, 310, 0)) return;
   createControls(gui, kGroupsWindow,
                  {
                      {kGroupsList, ControlKind::ListBox, {5, 5, 200, 300}, ""},
                      {kGroupsNewName, ControlKind::SingleLineEdit, {215, 5, 150, 20}, ""},
-                     {kGroupsNew, ControlKind::PushButton, {365, 5, 50, 20}, "Neu"},
+                     {kGroupsNew, ControlKind::PushButton, {365, 5, 50, 20}, kNewGroupText},
                      {kGroupsRenameName, ControlKind::SingleLineEdit, {215, 35, 150, 20}, ""},
-                     {kGroupsRename, ControlKind::PushButton, {365, 35, 50, 20}, "\xC4ndern"},
-                     {kGroupsDelete, ControlKind::PushButton, {265, 65, 100, 20}, "L\xF6schen"},
+                     {kGroupsRename, ControlKind::PushButton, {365, 35, 50, 20}, kRenameGroupText},
+                     {kGroupsDelete, ControlKind::PushButton, {265, 65, 100, 20}, kDeleteGroupText},
                      {kGroupsClose, ControlKind::PushButton, {265, 285, 100, 20},
-                      "Schlie\xDF" "en"},
+                      kCloseText},
                  });
   enableRenameAndDelete(gui, false);
   fillGroupList(program);

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "ui/dialogs/dialog_support.h"
+#include "ui/dialogs/texts.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main/ids.h"
 #include "ui/main/main_window.h"
@@ -9,7 +10,6 @@
 namespace qk {
 namespace {
 
-constexpr char kNoGroupRow[] = " [Keine Gruppe]";
 
 // The groups, then " [Keine Gruppe]" as the last row, which stands for -1. A
 // default group that names no row leaves the list without a selection.
@@ -22,9 +22,9 @@ void fillDefaultGroupChoice(Program& program) {
 }
 
 void fillDefaultViewChoice(Gui& gui, int tab) {
-  gui.insertRow(kOptionsTab, 0, "Liste");
-  gui.insertRow(kOptionsTab, 1, "Gruppen");
-  gui.insertRow(kOptionsTab, 2, "Ordner");
+  gui.insertRow(kOptionsTab, 0, kListViewRow);
+  gui.insertRow(kOptionsTab, 1, kGroupViewRow);
+  gui.insertRow(kOptionsTab, 2, kFolderViewRow);
   gui.selectRow(kOptionsTab, tab);
 }
 
@@ -46,46 +46,46 @@ void takeOverOptions(Program& program) {
 void openOptionsDialog(Program& program) {
   Gui& gui = program.gui;
   const Options& options = program.options;
-  if (!gui.openDialogWindow(kOptionsWindow, "Optionen", 220, 375, 0)) return;
+  if (!gui.openDialogWindow(kOptionsWindow, kOptionsDialogTitle, 220, 375, 0)) return;
   // Each control gets its initial state right after it is created.
   createControls(gui, kOptionsWindow,
                  {
                      {kOptionsTicksFrame, ControlKind::GroupBox, {5, 5, 210, 65},
-                      "H\xE4" "ckchen Optionen"},
+                      kTicksFrameText},
                      {kOptionsUngroupNode, ControlKind::CheckBox, {10, 20, 200, 20},
-                      "Ungruppierten Ordner ?"},
+                      kUngroupNodeText},
                  });
   gui.setCheckState(kOptionsUngroupNode, options.opt_ungroupnode != 0 ? 1 : 0);
   createControls(gui, kOptionsWindow,
                  {{kOptionsTreeExpand, ControlKind::CheckBox, {10, 45, 200, 20},
-                   "Expandierte Baumgadgets ?"}});
+                   kTreeExpandText}});
   gui.setCheckState(kOptionsTreeExpand, options.opt_treeexpand != 0 ? 1 : 0);
   createControls(gui, kOptionsWindow,
                  {
                      {kOptionsGroupFrame, ControlKind::GroupBox, {5, 75, 210, 45},
-                      "Men\xFC Option - Standartgruppe"},
+                      kDefaultGroupFrameText},
                      {kOptionsGroup, ControlKind::DropDownList, {10, 90, 200, 25}, ""},
                  });
   fillDefaultGroupChoice(program);
   createControls(gui, kOptionsWindow,
                  {
                      {kOptionsTabFrame, ControlKind::GroupBox, {5, 125, 210, 45},
-                      "Men\xFC Option - Standartansicht"},
+                      kDefaultViewFrameText},
                      {kOptionsTab, ControlKind::DropDownList, {10, 140, 200, 20}, ""},
                  });
   fillDefaultViewChoice(gui, options.opt_stdtab);
   createControls(gui, kOptionsWindow,
                  {
                      {kOptionsAuthorFrame, ControlKind::GroupBox, {5, 175, 210, 45},
-                      "Standartautor"},
+                      kDefaultAuthorFrameText},
                      {kOptionsAuthor, ControlKind::SingleLineEdit, {10, 190, 200, 20},
                       options.opt_stdautor},
                      {kOptionsPatternFrame, ControlKind::GroupBox, {5, 225, 210, 120},
-                      "Zus\xE4tzliche Dateientypen"},
+                      kPatternFrameText},
                      {kOptionsPattern, ControlKind::MultiLineEdit, {10, 240, 200, 100},
                       options.opt_addpattern},
-                     {kOptionsOk, ControlKind::PushButton, {5, 350, 75, 20}, "OK"},
-                     {kOptionsCancel, ControlKind::PushButton, {140, 350, 75, 20}, "Abbruch"},
+                     {kOptionsOk, ControlKind::PushButton, {5, 350, 75, 20}, kOkText},
+                     {kOptionsCancel, ControlKind::PushButton, {140, 350, 75, 20}, kCancelText},
                  });
   disableMainWindow(program);
 }

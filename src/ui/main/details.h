@@ -1,18 +1,14 @@
 #pragma once
-// The details panel (controls 3 and 4), deleting an entry, and the popup
-// menus.
+// The details panel: controls 3 (the facts of an entry) and 4 (its
+// description).
 #include <cstdint>
 
 #include "ui/main/program.h"
 
 namespace qk {
 
+// Shows the entry with this index; an index that no entry has leaves the
+// panel unchanged.
 void showEntryDetails(Program& program, int32_t entryIndex);
-void deleteSelectedEntry(Program& program);
-void showGroupMenu(Program& program, int32_t entryIndex);
-void assignGroupFromMenu(Program& program, int item);
-void handleMenuEvent(Program& program, int item);
-void expandAllItems(Program& program, int treeControl);
-void collapseAllItems(Program& program, int treeControl);
 
 }  // namespace qk

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/main/ids.h"
+#include "ui/main/texts.h"
 
 namespace qk {
 
@@ -20,26 +21,26 @@ struct MainControlLayout {
 
 // Controls 1 to 10 and 12, created before the tab strip.
 const MainControlLayout kViewControls[] = {
-    {kLibraryFrame, ControlKind::GroupBox, {5, 5, 300, 400}, "Meine Bibliothek"},
+    {kLibraryFrame, ControlKind::GroupBox, {5, 5, 300, 400}, kLibraryFrameText},
     {kNameList, ControlKind::ListBox, {15, 30, 280, 375}, ""},
     {kDetailsText, ControlKind::StaticText, {315, 15, 200, 205}, ""},
     {kDescriptionText, ControlKind::ReadOnlyMultiLineEdit, {315, 225, 200, 180}, ""},
-    {kAddButton, ControlKind::PushButton, {5, 410, 75, 20}, "Hinzuf\xFCgen"},
-    {kEditButton, ControlKind::PushButton, {80, 410, 75, 20}, "Bearbeiten"},
-    {kDeleteButton, ControlKind::PushButton, {155, 410, 75, 20}, "L\xF6schen"},
-    {kEditorButton, ControlKind::PushButton, {230, 410, 75, 20}, "Editor"},
+    {kAddButton, ControlKind::PushButton, {5, 410, 75, 20}, kAddButtonText},
+    {kEditButton, ControlKind::PushButton, {80, 410, 75, 20}, kEditButtonText},
+    {kDeleteButton, ControlKind::PushButton, {155, 410, 75, 20}, kDeleteButtonText},
+    {kEditorButton, ControlKind::PushButton, {230, 410, 75, 20}, kEditorButtonText},
     {kGroupTree, ControlKind::TreeView, {15, 20, 280, 375}, ""},
     {kFolderTree, ControlKind::TreeView, {15, 20, 280, 375}, ""},
     {kGroupsButton, ControlKind::PushButton, {465, 412, 50, 20}, "..."},
 };
 
 const MainControlLayout kTabStrip = {kViewTabs, ControlKind::TabStrip, {315, 410, 150, 20}, ""};
-const char* const kTabTexts[] = {"Standart", "Gruppe", "Ordner"};
+const char* const kTabTexts[] = {kListTabText, kGroupTabText, kFolderTabText};
 
 // Controls 13 to 15, created after the tab strip has its tab.
 const MainControlLayout kLaterButtons[] = {
-    {kOptionsButton, ControlKind::PushButton, {305, 410, 75, 20}, "Optionen"},
-    {kAutosaveButton, ControlKind::PushButton, {305, 410, 75, 20}, "Autosave"},
+    {kOptionsButton, ControlKind::PushButton, {305, 410, 75, 20}, kOptionsButtonText},
+    {kAutosaveButton, ControlKind::PushButton, {305, 410, 75, 20}, kAutosaveButtonText},
     {kAboutButton, ControlKind::PushButton, {-1, -1, -1, -1}, "?"},
 };
 
@@ -117,13 +118,6 @@ void showViewForTab(Program& program, int tab) {
   gui.showControl(kGroupTree, tab == 1);
   gui.showControl(kFolderTree, tab == 2);
   gui.showControl(kGroupsButton, tab == 1);
-}
-
-void createFolderTreeMenu(Program& program) {
-  Gui& gui = program.gui;
-  if (!gui.createPopupMenu(kFolderTreeMenu)) return;
-  gui.appendMenuItem(kFolderTreeMenu, kMenuFolderExpandAll, "Alles Ausklappen", false);
-  gui.appendMenuItem(kFolderTreeMenu, kMenuFolderCollapseAll, "Alles Einklappen", false);
 }
 
 void closeDialog(Program& program, int window) {

@@ -21,9 +21,6 @@ void layoutMainWindow(Program& program);
 // change nothing.
 void showViewForTab(Program& program, int tab);
 
-// Popup menu 1 of the folder tree, created once at start-up.
-void createFolderTreeMenu(Program& program);
-
 // The dialog-closing step: enable window 1, make it active when the dialog is
 // owned by it (windows 2 and 3), then destroy the dialog window.
 void closeDialog(Program& program, int window);

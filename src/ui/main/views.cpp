@@ -10,13 +10,14 @@
 #include "sources/catalog_paths.h"
 #include "ui/main/details.h"
 #include "ui/main/ids.h"
+#include "ui/main/popup_menus.h"
+#include "ui/main/texts.h"
+#include "ui/main/tree_expansion.h"
 
 namespace qk {
 
 namespace {
 
-const char kUngroupedNodeText[] = "Ungruppiert";
-const char kRootNodeText[] = "root";
 const std::string_view kWorkingDirectoryFolder = ".\\";
 
 // Appends rows to one view and counts them, so that every appended item
