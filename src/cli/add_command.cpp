@@ -153,7 +153,7 @@ int addFiles(CliEnvironment& environment, const char* command, const std::string
                         ", schon im Katalog: " + std::to_string(counts.skipped);
   if (files.leftOut > 0) summary += ", ausgelassen: " + std::to_string(files.leftOut);
   if (files.folderLinksNotFollowed > 0) {
-    summary += ", nicht gefolgte Verkn\xFCpfungen auf Ordner: " +
+    summary += kFolderLinksNotFollowed +
                std::to_string(files.folderLinksNotFollowed);
   }
   say(environment.out, summary + ".\n");

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cli/text_encoding.h"
+#include "cli/texts.h"
 
 namespace qk {
 
@@ -44,11 +45,11 @@ NameProblem pathProblem(const std::filesystem::path& root, const std::filesystem
 std::string nameProblemText(NameProblem problem) {
   switch (problem) {
     case NameProblem::NotUtf8:
-      return "Name ist kein g\xFCltiges UTF-8";
+      return kNameNotUtf8;
     case NameProblem::OutsideCodePage:
       return "Pfad passt nicht in die Codepage Windows-1252";
     case NameProblem::NotForWindows:
-      return "Name, den Windows nicht zul\xE4sst";
+      return kNameNotForWindows;
     case NameProblem::None:
       break;
   }

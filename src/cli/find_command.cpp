@@ -11,6 +11,7 @@
 
 #include "catalog/catalog_scan.h"
 #include "cli/cli_support.h"
+#include "cli/texts.h"
 #include "cli/entry_table.h"
 #include "sources/file_types.h"
 
@@ -108,7 +109,7 @@ class EntryMatcher {
 
   // True when every word lies within one of the chosen fields. The fields
   // are lower-cased as the program lower-cases extensions (A-Z and the
-  // accented capitals of the code page, so "\xC4" matches "\xE4") into one
+  // accented capitals of the code page, so "Ä" matches "ä") into one
   // text with a NUL between them, which no word holds, so no word is found
   // across two fields.
   bool matches(const EntryRecordView& entry) {
@@ -247,20 +248,7 @@ const CommandInfo& findCommand() {
   static const CommandInfo info{
       "find",
       {{"-c", "--in"}, {"--count", "--long"}, 1, SIZE_MAX, "WORT", ""},
-      "Aufruf: qk find [-c KATALOG] [--in FELDER] [--count] [--long] WORT...\n"
-      "\n"
-      "Zeigt die Eintr\xE4ge, deren Name, Beschreibung, Autor, Ort oder Gruppe jedes\n"
-      "WORT enth\xE4lt, nach Namen geordnet als Tabelle wie qk list. Gro\xDF- und\n"
-      "Kleinschreibung z\xE4hlen nicht, auch nicht bei Umlauten (\"\xE4\" findet \"\xC4\").\n"
-      "\n"
-      "  -c KATALOG    Katalogdatei (ohne Angabe autosave.ksf)\n"
-      "  --in FELDER   nur diese Felder, durch Kommas getrennt: name, desc, author,\n"
-      "                location, group\n"
-      "  --count       nur die Zahl der Treffer ausgeben\n"
-      "  --long        lange Texte ganz zeigen\n"
-      "\n"
-      "Ende mit 0, mit 1 wenn nichts gefunden wurde oder der Katalog nicht\n"
-      "(vollst\xE4ndig) gelesen werden kann.\n",
+      kFindHelp,
       runFind};
   return info;
 }

@@ -4,6 +4,7 @@
 
 #include "cli/cli_paths.h"
 #include "cli/cli_support.h"
+#include "cli/texts.h"
 #include "sources/catalog_paths.h"
 
 namespace qk {
@@ -66,7 +67,7 @@ int runMove(const CommandArgs& args, CliEnvironment& environment) {
       !saveCatalog(environment, "move", catalog, catalogPath, load)) {
     return kExitFailed;
   }
-  say(environment.out, std::string(dryRun ? "Zu \xE4ndern (nichts geschrieben): " : "Ge\xE4ndert: ") +
+  say(environment.out, std::string(dryRun ? kToChangeNothingWritten : kChangedCount) +
                            std::to_string(counts.moved) + ", bleiben: " +
                            std::to_string(counts.leftAlone) + ".\n");
   return counts.leftAlone == 0 ? kExitOk : kExitFailed;
@@ -78,24 +79,7 @@ const CommandInfo& moveCommand() {
   static const CommandInfo info{
       "move",
       {{"-c", "--base"}, {"--dry-run", "--force"}, 2, 2, "ALT und NEU", ""},
-      "Aufruf: qk move [-c KATALOG] [--base ORDNER] [--dry-run] [--force] ALT NEU\n"
-      "\n"
-      "Nachdem ein Ordner oder eine Datei verschoben oder umbenannt wurde: jeder\n"
-      "Eintrag, dessen Datei in oder unter ALT lag, bekommt den Ort, den seine Datei\n"
-      "nun unter NEU hat, relativ zum Basisordner gespeichert wie beim Hinzuf\xFCgen.\n"
-      "Alle anderen Felder bleiben. Ein Eintrag, dessen neue Datei es nicht gibt,\n"
-      "wird genannt und bleibt, wie er ist.\n"
-      "\n"
-      "  -c KATALOG      Katalogdatei (ohne Angabe autosave.ksf)\n"
-      "  --base ORDNER   Basisordner der Orte (ohne Angabe der aktuelle Ordner)\n"
-      "  --dry-run       nur zeigen, was sich \xE4ndern w\xFCrde (alter und neuer Ort)\n"
-      "  --force         auch Eintr\xE4ge \xE4ndern, deren neue Datei fehlt, und auch einen\n"
-      "                  nicht sauber gelesenen Katalog schreiben; die besch\xE4""digte\n"
-      "                  Datei bleibt vorher als KATALOG.defektN.bak erhalten\n"
-      "\n"
-      "Jedes Schreiben ersetzt den Katalog in einem Schritt und beh\xE4lt die vorige\n"
-      "Fassung als KATALOG.bak. Ende mit 0, mit 1 wenn ein Eintrag bleiben musste,\n"
-      "keiner unter ALT lag oder nichts geschrieben werden konnte.\n",
+      kMoveHelp,
       runMove};
   return info;
 }

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/cli_support.h"
+#include "cli/texts.h"
 #include "cli/host_text.h"
 #include "sources/catalog_paths.h"
 
@@ -38,20 +39,7 @@ const CommandInfo& pathsCommand() {
   static const CommandInfo info{
       "paths",
       {{"-c", "--base"}, {"-0", "--missing"}, 0, 0, "", ""},
-      "Aufruf: qk paths [-c KATALOG] [--base ORDNER] [-0] [--missing]\n"
-      "\n"
-      "Gibt f\xFCr jeden Eintrag nach Namen geordnet den vollen Pfad seiner Datei aus,\n"
-      "so wie \"Editor\" sie \xF6""ffnet, einen je Zeile; unter Linux als Linux-Pfad.\n"
-      "Etwa: qk paths -0 | xargs -0 grep -l TEXT\n"
-      "\n"
-      "  -c KATALOG      Katalogdatei (ohne Angabe autosave.ksf)\n"
-      "  --base ORDNER   Basisordner der Orte (ohne Angabe der aktuelle Ordner)\n"
-      "  -0              jeden Pfad mit einem NUL-Zeichen statt einem Zeilenende\n"
-      "                  abschlie\xDF""en\n"
-      "  --missing       nur die Dateien, die es nicht mehr gibt\n"
-      "\n"
-      "Ende mit 0, mit 1 wenn eine Datei fehlt (--missing) oder der Katalog nicht\n"
-      "(vollst\xE4ndig) gelesen werden kann.\n",
+      kPathsHelp,
       runPaths};
   return info;
 }

@@ -138,4 +138,64 @@ QK_ANSI_TEXT(kImportHelp,
              "Läuft der Import in einem Terminal, zeigt er seinen Fortschritt auf stderr.\n"
              "Ende mit 0, mit 1 bei einem Fehler.\n");
 
+// Why import leaves a file out, and its summary.
+QK_ANSI_TEXT(kNameNotUtf8, "Name ist kein gültiges UTF-8");
+QK_ANSI_TEXT(kNameNotForWindows, "Name, den Windows nicht zulässt");
+QK_ANSI_TEXT(kFolderLinksNotFollowed, ", nicht gefolgte Verknüpfungen auf Ordner: ");
+
+// The summary of qk move.
+QK_ANSI_TEXT(kToChangeNothingWritten, "Zu ändern (nichts geschrieben): ");
+
+QK_ANSI_TEXT(kPathsHelp,
+             "Aufruf: qk paths [-c KATALOG] [--base ORDNER] [-0] [--missing]\n"
+             "\n"
+             "Gibt für jeden Eintrag nach Namen geordnet den vollen Pfad seiner Datei aus,\n"
+             "so wie \"Editor\" sie öffnet, einen je Zeile; unter Linux als Linux-Pfad.\n"
+             "Etwa: qk paths -0 | xargs -0 grep -l TEXT\n"
+             "\n"
+             "  -c KATALOG      Katalogdatei (ohne Angabe autosave.ksf)\n"
+             "  --base ORDNER   Basisordner der Orte (ohne Angabe der aktuelle Ordner)\n"
+             "  -0              jeden Pfad mit einem NUL-Zeichen statt einem Zeilenende\n"
+             "                  abschließen\n"
+             "  --missing       nur die Dateien, die es nicht mehr gibt\n"
+             "\n"
+             "Ende mit 0, mit 1 wenn eine Datei fehlt (--missing) oder der Katalog nicht\n"
+             "(vollständig) gelesen werden kann.\n");
+
+QK_ANSI_TEXT(kFindHelp,
+             "Aufruf: qk find [-c KATALOG] [--in FELDER] [--count] [--long] WORT...\n"
+             "\n"
+             "Zeigt die Einträge, deren Name, Beschreibung, Autor, Ort oder Gruppe jedes\n"
+             "WORT enthält, nach Namen geordnet als Tabelle wie qk list. Groß- und\n"
+             "Kleinschreibung zählen nicht, auch nicht bei Umlauten (\"ä\" findet \"Ä\").\n"
+             "\n"
+             "  -c KATALOG    Katalogdatei (ohne Angabe autosave.ksf)\n"
+             "  --in FELDER   nur diese Felder, durch Kommas getrennt: name, desc, author,\n"
+             "                location, group\n"
+             "  --count       nur die Zahl der Treffer ausgeben\n"
+             "  --long        lange Texte ganz zeigen\n"
+             "\n"
+             "Ende mit 0, mit 1 wenn nichts gefunden wurde oder der Katalog nicht\n"
+             "(vollständig) gelesen werden kann.\n");
+
+QK_ANSI_TEXT(kMoveHelp,
+             "Aufruf: qk move [-c KATALOG] [--base ORDNER] [--dry-run] [--force] ALT NEU\n"
+             "\n"
+             "Nachdem ein Ordner oder eine Datei verschoben oder umbenannt wurde: jeder\n"
+             "Eintrag, dessen Datei in oder unter ALT lag, bekommt den Ort, den seine Datei\n"
+             "nun unter NEU hat, relativ zum Basisordner gespeichert wie beim Hinzufügen.\n"
+             "Alle anderen Felder bleiben. Ein Eintrag, dessen neue Datei es nicht gibt,\n"
+             "wird genannt und bleibt, wie er ist.\n"
+             "\n"
+             "  -c KATALOG      Katalogdatei (ohne Angabe autosave.ksf)\n"
+             "  --base ORDNER   Basisordner der Orte (ohne Angabe der aktuelle Ordner)\n"
+             "  --dry-run       nur zeigen, was sich ändern würde (alter und neuer Ort)\n"
+             "  --force         auch Einträge ändern, deren neue Datei fehlt, und auch einen\n"
+             "                  nicht sauber gelesenen Katalog schreiben; die beschädigte\n"
+             "                  Datei bleibt vorher als KATALOG.defektN.bak erhalten\n"
+             "\n"
+             "Jedes Schreiben ersetzt den Katalog in einem Schritt und behält die vorige\n"
+             "Fassung als KATALOG.bak. Ende mit 0, mit 1 wenn ein Eintrag bleiben musste,\n"
+             "keiner unter ALT lag oder nichts geschrieben werden konnte.\n");
+
 }  // namespace qk
