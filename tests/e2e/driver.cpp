@@ -184,10 +184,6 @@ void setClientSize(HWND window, int width, int height) {
                      static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE)));
   SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  // Done from here, the resize reaches the program as a sent message inside
-  // its GetMessageA, which then waits on; a drag by the user ends with posted
-  // mouse input. Post a message so that the program goes on as it would.
-  PostMessageA(window, WM_NULL, 0, 0);
 }
 
 std::vector<std::string> listRows(HWND list) {
@@ -395,6 +391,14 @@ testing::AssertionResult Program::waitForIdle() {
 
 testing::AssertionResult Program::close(DWORD& exitCode) {
   PostMessageA(window_, WM_CLOSE, 0, 0);
+  return waitForExit(exitCode);
+}
+
+testing::AssertionResult Program::closeBySending(DWORD& exitCode) {
+  DWORD_PTR answer = 0;
+  if (!SendMessageTimeoutA(window_, WM_CLOSE, 0, 0, SMTO_NORMAL, kWaitMs, &answer)) {
+    return testing::AssertionFailure() << "the program did not take the sent WM_CLOSE";
+  }
   return waitForExit(exitCode);
 }
 

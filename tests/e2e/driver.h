@@ -43,7 +43,8 @@ bool isEnabled(HWND window);
 // The window's rectangle in the client coordinates of `parent`.
 RECT rectIn(HWND window, HWND parent);
 SIZE clientSize(HWND window);
-// Resizes a top-level window so that its client area would be width x height.
+// Resizes a top-level window so that its client area would be width x height
+// (SetWindowPos from this process: the program gets it as sent messages).
 void setClientSize(HWND window, int width, int height);
 
 // The rows of a list box (sent as W: Wine returns UTF-16 across processes),
@@ -119,6 +120,9 @@ class Program {
 
   // Posts WM_CLOSE to the main window and waits for the process to end.
   testing::AssertionResult close(DWORD& exitCode);
+  // Sends (does not post) WM_CLOSE to the main window and waits for the
+  // process to end.
+  testing::AssertionResult closeBySending(DWORD& exitCode);
   testing::AssertionResult waitForExit(DWORD& exitCode);
 
   // A visible top-level window of the program with this class and title.
