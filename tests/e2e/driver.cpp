@@ -402,6 +402,50 @@ testing::AssertionResult Program::closeBySending(DWORD& exitCode) {
   return waitForExit(exitCode);
 }
 
+testing::AssertionResult Program::endSessionBySending() {
+  std::vector<HWND> windows;
+  findTopLevel(info_.dwProcessId, [&](HWND w) {
+    windows.push_back(w);
+    return false;
+  });
+  if (windows.empty()) return testing::AssertionFailure() << "the program has no windows";
+  for (UINT message : {WM_QUERYENDSESSION, WM_ENDSESSION}) {
+    for (HWND window : windows) {
+      DWORD_PTR answer = 0;
+      const WPARAM wParam = message == WM_ENDSESSION ? TRUE : 0;
+      if (!SendMessageTimeoutA(window, message, wParam, 0, SMTO_NORMAL, kWaitMs, &answer)) {
+        if (!IsWindow(window)) continue;  // gone since it was found, as windows come and go
+        return testing::AssertionFailure() << "a window of class " << className(window)
+                                           << " did not answer message " << message;
+      }
+      if (message == WM_QUERYENDSESSION && !answer) {
+        return testing::AssertionFailure() << "a window of class " << className(window)
+                                           << " refused to let the session end";
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult Program::endSessionThroughWineboot(DWORD& exitCode) {
+  char commandLine[] = "wineboot.exe --end-session";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION wineboot{};
+  if (!CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &wineboot)) {
+    return testing::AssertionFailure() << "wineboot could not be started";
+  }
+  const DWORD waited = WaitForSingleObject(wineboot.hProcess, kWaitMs);
+  CloseHandle(wineboot.hThread);
+  CloseHandle(wineboot.hProcess);
+  if (waited != WAIT_OBJECT_0) {
+    return testing::AssertionFailure() << "wineboot --end-session did not end within " << kWaitMs
+                                       << " ms";
+  }
+  return waitForExit(exitCode);
+}
+
 testing::AssertionResult Program::waitForExit(DWORD& exitCode) {
   if (WaitForSingleObject(info_.hProcess, kWaitMs) != WAIT_OBJECT_0) {
     return testing::AssertionFailure() << "the program did not end within " << kWaitMs << " ms";

@@ -124,6 +124,15 @@ class Program {
   // process to end.
   testing::AssertionResult closeBySending(DWORD& exitCode);
   testing::AssertionResult waitForExit(DWORD& exitCode);
+  // Ends the user's session as Windows does, but from here: sends
+  // WM_QUERYENDSESSION and then WM_ENDSESSION (wParam TRUE) to every
+  // top-level window of the program, each answered before the next is sent.
+  // Fails when a window does not answer, or refuses the end of the session.
+  // The program is left running, as Windows would only now end it.
+  testing::AssertionResult endSessionBySending();
+  // Runs "wineboot --end-session" (which sends both messages to every
+  // program and then ends it) and waits for it and for the program to end.
+  testing::AssertionResult endSessionThroughWineboot(DWORD& exitCode);
 
   // A visible top-level window of the program with this class and title.
   testing::AssertionResult waitForWindow(const char* className, const std::string& title,

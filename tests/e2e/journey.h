@@ -24,6 +24,11 @@ class Journey : public testing::Test {
   void writeCatalog(const Catalog& catalog, const std::string& name) const;
   // Closes the program and expects it to end with exit code 0.
   void closeProgram();
+  // Presses the main window's button and waits for the dialog with this
+  // title, its last control and the main window disabled.
+  HWND openDialog(int button, const std::string& title, int lastControl);
+  // Presses the dialog's closing button and waits for it to go.
+  void closeDialog(HWND dialog, int button);
   // Once the program waits for input, writes a picture of the window (see
   // saveScreenshot) for a person to look at, and names it in the output.
   void keepPicture(HWND window, const std::string& name);

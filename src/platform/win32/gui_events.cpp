@@ -87,6 +87,19 @@ bool Win32Gui::State::translateMessage(WindowState& window, UINT message, WPARAM
       result = 0;
       return true;
     }
+    case WM_QUERYENDSESSION:
+      result = TRUE;  // the session may always end
+      return true;
+    case WM_ENDSESSION:
+      // Sent to every top-level window, also from inside modal loops (a
+      // message box, a menu, the file-open dialog); the process may be
+      // ended as soon as it returns, so the handler runs here and once.
+      if (wParam && !sessionEnded && sessionEndHandler) {
+        sessionEnded = true;
+        sessionEndHandler();
+      }
+      result = 0;
+      return true;
     case WM_SIZE:
       if (wParam != SIZE_MINIMIZED) {
         Event event;
@@ -160,6 +173,10 @@ bool Win32Gui::State::takeTabKey(const MSG& message) {
   int next = nextTabStop(candidates, focused ? focused->id : 0, backward);
   if (next) SetFocus(controls[next].hwnd);
   return true;
+}
+
+void Win32Gui::onSessionEnd(std::function<void()> handler) {
+  state_->sessionEndHandler = std::move(handler);
 }
 
 // Sent messages (SendMessage from another thread or process, SetWindowPos by

@@ -24,6 +24,7 @@ class Win32Gui : public Gui {
   void* controlHandle(int control) const;
 
   Event waitEvent() override;
+  void onSessionEnd(std::function<void()> handler) override;
   bool openMainWindow(const std::string& title, int clientWidth, int clientHeight) override;
   bool openDialogWindow(int window, const std::string& title, int clientWidth, int clientHeight,
                         int owner) override;
