@@ -202,6 +202,52 @@ TEST_F(DeviceNames, EditDialogRefreshReadsEachFileItself) {
   closeProgram();
 }
 
+// The program answers a message sent to its main window.
+bool answers(HWND window) {
+  DWORD_PTR answer = 0;
+  return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, kWaitMs, &answer) != 0;
+}
+
+TEST_F(DeviceNames, EditorLeavesTheProgramResponsive) {
+  writeCatalog(uncountedCatalog(), "autosave.ksf");
+  ASSERT_TRUE(program.open(workDir.path()));
+  for (const std::string& path : relativePaths) {
+    const std::string name = nameOf(path);
+    SCOPED_TRACE(name);
+    choose(name);
+    pressButton(program.control(kEditorButton));
+    EXPECT_TRUE(answers(program.window()));
+    ASSERT_TRUE(program.waitForIdle());
+    EXPECT_TRUE(answers(program.window()));
+  }
+  closeProgram();
+}
+
+// The file-open dialog holds 260 characters, so only the device names can be
+// chosen in it; the long path is covered by the refresh and by qk.exe.
+TEST_F(DeviceNames, AddDialogCountsEachFileItself) {
+  ASSERT_TRUE(program.open(workDir.path()));
+  for (const char* name : kDeviceNames) {
+    SCOPED_TRACE(name);
+    HWND dialog = openDialog(kAddButton, kAddTitle, kAddCancel);
+    ASSERT_TRUE(dialog);
+    pressButton(GetDlgItem(dialog, kAddChooseFile));
+    HWND fileDialog = nullptr;
+    ASSERT_TRUE(program.waitForFileDialog(fileDialog));
+    chooseFile(fileDialog, file("linux\\" + std::string(name)));
+    ASSERT_TRUE(program.waitForGone(fileDialog, "the file-open dialog"));
+    ASSERT_TRUE(waitUntil("the file name in the name field",
+                          [&] { return windowText(GetDlgItem(dialog, kAddName)) == name; }));
+    closeDialog(dialog, kAddOk);
+    choose(name);
+    const std::string details = windowText(program.control(kDetailsText));
+    EXPECT_NE(details.find("Zeilen: 3"), std::string::npos) << details;
+    EXPECT_NE(details.find("05.03.2009"), std::string::npos) << details;
+    std::cout << "add dialog " << name << ": " << oneLine(factsOf(details)) << "\n";
+  }
+  closeProgram();
+}
+
 Catalog catalogIn(const std::string& path) {
   Catalog catalog;
   auto system = makeSystem();
