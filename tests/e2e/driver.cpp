@@ -280,48 +280,98 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
   return written;
 }
 
-}  // namespace
+// The screen under a window's rectangle (popups over it included), as RGB.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<png_byte> rgb;
+  bool operator==(const Picture& o) const {
+    return width == o.width && height == o.height && rgb == o.rgb;
+  }
+};
 
-std::string saveScreenshot(HWND window, const std::string& name) {
+Picture pictureOf(HWND window) {
+  Picture picture;
   RECT rect{};
   GetWindowRect(window, &rect);
-  int width = rect.right - rect.left;
-  int height = rect.bottom - rect.top;
-  if (width <= 0 || height <= 0) return {};
+  picture.width = rect.right - rect.left;
+  picture.height = rect.bottom - rect.top;
+  if (picture.width <= 0 || picture.height <= 0) return {};
 
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
   BITMAPINFO format{};
   format.bmiHeader.biSize = sizeof format.bmiHeader;
-  format.bmiHeader.biWidth = width;
-  format.bmiHeader.biHeight = -height;  // top-down rows
+  format.bmiHeader.biWidth = picture.width;
+  format.bmiHeader.biHeight = -picture.height;  // top-down rows
   format.bmiHeader.biPlanes = 1;
   format.bmiHeader.biBitCount = 32;
   format.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+  BitBlt(memory, 0, 0, picture.width, picture.height, screen, rect.left, rect.top, SRCCOPY);
   GdiFlush();
 
   // BGRA as GDI leaves it (alpha 0) to RGB.
-  std::vector<png_byte> rgb(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+  const size_t pixels = static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
+  picture.rgb.resize(pixels * 3);
   const auto* bgra = static_cast<const png_byte*>(bits);
-  for (size_t i = 0; i < static_cast<size_t>(width) * static_cast<size_t>(height); ++i) {
-    rgb[i * 3] = bgra[i * 4 + 2];
-    rgb[i * 3 + 1] = bgra[i * 4 + 1];
-    rgb[i * 3 + 2] = bgra[i * 4];
+  for (size_t i = 0; i < pixels; ++i) {
+    picture.rgb[i * 3] = bgra[i * 4 + 2];
+    picture.rgb[i * 3 + 1] = bgra[i * 4 + 1];
+    picture.rgb[i * 3 + 2] = bgra[i * 4];
   }
   SelectObject(memory, old);
   DeleteObject(bitmap);
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
+  return picture;
+}
 
+// How long a picture must stay the same to count as finished.
+constexpr DWORD kSettledMs = 500;
+
+// The window's picture once its program is ready and the picture has stopped
+// changing: each look first waits until the program answers a message sent to
+// the window (so a program still loading, or one with paints pending, is
+// waited for), and the picture must then stay the same for kSettledMs.
+testing::AssertionResult settledPicture(HWND window, Picture& picture, DWORD timeoutMs) {
+  Picture last;
+  DWORD sameSince = GetTickCount();
+  auto result = waitUntil("the picture of the window to stop changing", [&] {
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &answer)) return false;
+    picture = pictureOf(window);
+    if (picture.rgb.empty() || !(picture == last)) {
+      last = picture;
+      sameSince = GetTickCount();
+      return false;
+    }
+    return GetTickCount() - sameSince >= kSettledMs;
+  }, timeoutMs);
+  return result;
+}
+
+}  // namespace
+
+std::string saveScreenshot(HWND window, const std::string& name) {
   std::string folder = windowsPath(QK_SCREENSHOT_DIR);
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  std::string path = folder + "\\" + name + ".png";
-  return writePng(path, width, height, rgb) ? path : std::string();
+  const std::string path = folder + "\\" + name + ".png";
+  return saveScreenshotAs(window, path, kWaitMs) ? path : std::string();
+}
+
+testing::AssertionResult saveScreenshotAs(HWND window, const std::string& path,
+                                          DWORD timeoutMs) {
+  Picture picture;
+  auto settled = settledPicture(window, picture, timeoutMs);
+  if (!settled) return settled;
+  if (!writePng(path, picture.width, picture.height, picture.rgb)) {
+    return testing::AssertionFailure() << "cannot write " << path;
+  }
+  return testing::AssertionSuccess();
 }
 
 COLORREF screenPixel(HWND window, POINT point) {

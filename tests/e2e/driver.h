@@ -76,9 +76,13 @@ void chooseFile(HWND dialog, const std::string& fullPath);
 // Enter.
 void chooseMenuItem(HWND menu, int downPresses);
 
-// Writes a PNG of the screen under the window (popups over it included) to
-// <build>/e2e-screenshots/<name>.png and returns that path; empty on failure.
+// Writes a PNG of the screen under the window (popups over it included) once
+// the program answers a message sent to the window and the picture has
+// stopped changing, to <build>/e2e-screenshots/<name>.png, and returns that
+// path; empty on failure.
 std::string saveScreenshot(HWND window, const std::string& name);
+// The same to a path of the caller's choice, waiting at most `timeoutMs`.
+testing::AssertionResult saveScreenshotAs(HWND window, const std::string& path, DWORD timeoutMs);
 // The colour of a screen pixel at a point in the window's client coordinates.
 COLORREF screenPixel(HWND window, POINT point);
 
