@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 #include <filesystem>
 
@@ -329,28 +330,34 @@ Picture pictureOf(HWND window) {
   return picture;
 }
 
-// How long a picture must stay the same to count as finished.
-constexpr DWORD kSettledMs = 500;
+// How long a picture must show nothing new to count as finished: longer than
+// a caret's blink cycle (about 1 s), since a blinking caret switches between
+// two pictures for as long as the window is open.
+constexpr DWORD kSettledMs = 1500;
 
 // The window's picture once its program is ready and the picture has stopped
-// changing: each look first waits until the program answers a message sent to
-// the window (so a program still loading, or one with paints pending, is
-// waited for), and the picture must then stay the same for kSettledMs.
+// changing: each look first waits until the program answers a message sent
+// to the window (so a program still loading, or one with paints pending, is
+// waited for); then, for kSettledMs, every look must show the last picture or
+// the one before it (a caret on or off), never a third one.
 testing::AssertionResult settledPicture(HWND window, Picture& picture, DWORD timeoutMs) {
-  Picture last;
-  DWORD sameSince = GetTickCount();
-  auto result = waitUntil("the picture of the window to stop changing", [&] {
+  Picture before;
+  DWORD nothingNewSince = GetTickCount();
+  return waitUntil("the picture of the window to stop changing", [&] {
     DWORD_PTR answer = 0;
     if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &answer)) return false;
-    picture = pictureOf(window);
-    if (picture.rgb.empty() || !(picture == last)) {
-      last = picture;
-      sameSince = GetTickCount();
+    Picture now = pictureOf(window);
+    if (now.rgb.empty()) return false;
+    if (now == before) {
+      std::swap(before, picture);
+    } else if (!(now == picture)) {
+      before = std::move(picture);
+      picture = std::move(now);
+      nothingNewSince = GetTickCount();
       return false;
     }
-    return GetTickCount() - sameSince >= kSettledMs;
+    return GetTickCount() - nothingNewSince >= kSettledMs;
   }, timeoutMs);
-  return result;
 }
 
 }  // namespace
