@@ -54,17 +54,22 @@ void loadCatalog(Program& program, const std::string& parameter) {
   program.catalog.autosaveOnExit = 1;
 }
 
+// Whether a failed save is told to the user. At the end of the session
+// nobody can answer a message box, so it is not.
+enum class SaveFailure { Shown, NotShown };
+
 // Saves autosave.ksf, keeping the previous file as autosave.ksf.bak. A file
 // that this run did not load (damaged, or another catalog was named on the
 // command line) is backed up by the first save of the run only, so that no
 // later save of the run replaces that backup.
-void saveAutosave(Program& program) {
+void saveAutosave(Program& program, SaveFailure failure = SaveFailure::Shown) {
   const bool keepBackup = !(program.autosaveNotLoaded && program.startupAutosaveBackedUp);
   const SaveResult result =
       writeCatalogFile(program.system, program.catalog, kAutosaveFileName, keepBackup);
   finishFullWalks(program.catalog);
   if (result == SaveResult::Failed) {
-    program.gui.messageBox(kCatalogMessageTitle, catalogSaveFailedText(kAutosaveFileName));
+    if (failure == SaveFailure::Shown)
+      program.gui.messageBox(kCatalogMessageTitle, catalogSaveFailedText(kAutosaveFileName));
     return;
   }
   if (program.autosaveNotLoaded) program.startupAutosaveBackedUp = true;
@@ -74,10 +79,15 @@ void saveSettingsFile(Program& program) {
   saveSettings(program.system, program.options, kSettingsPathToken);
 }
 
-void closeProgram(Program& program) {
-  if (program.catalog.autosaveOnExit == 1) saveAutosave(program);
+// What closing writes: the catalog as it is in memory when it is to be saved
+// on exit, and the settings always. Closing and the end of the session both
+// write through here.
+void writeClosingFiles(Program& program, SaveFailure failure) {
+  if (program.catalog.autosaveOnExit == 1) saveAutosave(program, failure);
   saveSettingsFile(program);
 }
+
+void closeProgram(Program& program) { writeClosingFiles(program, SaveFailure::Shown); }
 
 bool hasSelectedEntry(const Program& program) { return program.catalog.selectedEntryIndex != -1; }
 
@@ -159,6 +169,10 @@ bool startProgram(Program& program, const std::string& commandLine) {
   rebuildViews(program);
   showEntryDetails(program, 0);
   createFolderTreeMenu(program);
+  // The session's end stops the process without a close event, possibly in
+  // the middle of a dialog; what the dialog has not confirmed is not in the
+  // catalog yet and is not written.
+  program.gui.onSessionEnd([&program] { writeClosingFiles(program, SaveFailure::NotShown); });
   return true;
 }
 

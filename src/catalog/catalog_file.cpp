@@ -176,8 +176,8 @@ void readRecords(ByteReader& reader, Catalog& catalog, CatalogReadReport& report
   }
 }
 
-// Reads the target's bytes for the backup; unlike readWholeFile a read error
-// fails, so a backup is never a cut copy.
+// Reads every byte of a file; unlike readWholeFile a read error fails, so a
+// copy made from it is never a cut one.
 bool readExactCopy(System& system, const std::string& path, std::string& out) {
   out.clear();
   std::unique_ptr<ReadableFile> file = system.openForReading(path);
@@ -279,14 +279,15 @@ bool writeFileAtomically(System& system, const std::string& path, const std::str
                            [&](WritableFile& file) { return writeInPieces(file, bytes); });
 }
 
+bool copyFileExactly(System& system, const std::string& from, const std::string& to) {
+  std::string bytes;
+  return readExactCopy(system, from, bytes) && writeFileAtomically(system, to, bytes);
+}
+
 SaveResult writeCatalogFile(System& system, const Catalog& catalog, const std::string& path,
                             bool keepBackup) {
-  if (keepBackup && system.fileExists(path)) {
-    std::string previous;
-    if (!readExactCopy(system, path, previous) ||
-        !writeFileAtomically(system, path + ".bak", previous)) {
-      return SaveResult::Failed;
-    }
+  if (keepBackup && system.fileExists(path) && !copyFileExactly(system, path, path + ".bak")) {
+    return SaveResult::Failed;
   }
   const bool saved = replaceAtomically(
       system, path, [&](WritableFile& file) { return writeCatalogTo(file, catalog); });

@@ -71,4 +71,10 @@ std::string catalogSaveFailedText(const std::string& path);
 // removed) when any step fails.
 bool writeFileAtomically(System& system, const std::string& path, const std::string& bytes);
 
+// Copies every byte of `from` to `to` (written as writeFileAtomically does).
+// A read error anywhere fails the copy: it returns false and `to` is not
+// written, so a copy is never shorter than its original. This is how a
+// catalog is kept before it is overwritten (the backup, a damaged file).
+bool copyFileExactly(System& system, const std::string& from, const std::string& to);
+
 }  // namespace qk

@@ -132,9 +132,7 @@ bool saveCatalog(CliEnvironment& environment, const char* command, Catalog& cata
                  const std::string& path, ChangeLoad load) {
   if (load == ChangeLoad::Forced) {
     const std::string copy = damagedCopyName(environment.system, path);
-    std::string bytes;
-    if (copy.empty() || !readWholeFile(environment.system, path, bytes) ||
-        !writeFileAtomically(environment.system, copy, bytes)) {
+    if (copy.empty() || !copyFileExactly(environment.system, path, copy)) {
       complain(environment, command,
                kDamagedFile + path + " kann nicht als " +
                    (copy.empty() ? path + ".defektN.bak" : copy) +

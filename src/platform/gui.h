@@ -9,6 +9,7 @@
 // Methods that name a window or control that does not exist do nothing and
 // return the neutral value stated (empty text, -1, false, 0).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,16 @@ class Gui {
   // implementation returns the events a test pushed, and a close event of
   // window 1 when none is left.
   virtual Event waitEvent() = 0;
+
+  // --- The end of the user's session ----------------------------------------
+  // What must be done when the user's session ends (log-off, restart,
+  // shut-down): the system then ends the process without a close event. The
+  // handler runs once, synchronously, before the process may be ended,
+  // whatever is open at that moment (a dialog window, a message box, the
+  // file-open dialog, a popup menu); the handler must show nothing and wait
+  // for nobody. The end of the session is never held up or refused, and one
+  // that is called off runs nothing. Replaces an earlier handler.
+  virtual void onSessionEnd(std::function<void()> handler) = 0;
 
   // --- Windows ------------------------------------------------------------
   // Window 1: WS_OVERLAPPEDWINDOW with the given client size, outer left and

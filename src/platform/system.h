@@ -8,6 +8,11 @@
 // the location rules work the same in native builds.
 //
 // Every method is safe to call with any path; failures are result values.
+// The file operations (open, create, replace, remove, exists, last-write
+// time) reach the file the path names, whatever its name and length: on
+// Windows they use the literal form of its full path (platform/
+// literal_path.h), so aux.h is a file, not a device, and paths longer than
+// 259 characters are found. Paths are stored and shown as given.
 #include <cstddef>
 #include <memory>
 #include <string>

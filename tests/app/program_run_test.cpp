@@ -306,5 +306,113 @@ TEST_F(ProgramRunTest, DamagedAutosaveIsBackedUpOnceAndNeverReplacedInTheRun) {
   }
 }
 
+// A control's event handled as the loop would handle it.
+void act(test::ProgramFixture& f, int control, int type = 0) {
+  Event event;
+  event.kind = kEventControl;
+  event.window = f.gui.control(control) ? f.gui.control(control)->window : 0;
+  event.control = control;
+  event.type = type;
+  handleEvent(f.program, event);
+}
+
+struct SessionEndCase {
+  const char* label;
+  void (*endsDuring)(test::ProgramFixture& f);  // brings something up; the session ends
+  size_t messages;  // message boxes shown by bringing it up
+};
+
+void PrintTo(const SessionEndCase& c, std::ostream* out) { *out << c.label; }
+
+const SessionEndCase kSessionEndCases[] = {
+    {"NothingOpen", [](test::ProgramFixture& f) { f.gui.endSession(); }, 0},
+    {"OptionsDialogWithAnUnconfirmedAuthor",
+     [](test::ProgramFixture& f) {
+       act(f, kOptionsButton);
+       f.gui.userTypes(kOptionsAuthor, "Unbest\xE4tigt");
+       f.gui.endSession();
+     },
+     0},
+    {"FileOpenDialogOfTheAddDialog",
+     [](test::ProgramFixture& f) {
+       act(f, kAddButton);
+       f.gui.userTypes(kAddName, "neu.c");
+       f.gui.endSessionDuringNextModal();
+       act(f, kAddChooseFile);
+     },
+     0},
+    {"MessageBoxOfTheAddDialog",
+     [](test::ProgramFixture& f) {
+       act(f, kAddButton);
+       f.gui.endSessionDuringNextModal();
+       act(f, kAddOk);  // no file chosen: "Achtung"
+     },
+     1},
+    {"PopupMenuOfTheFolderTree",
+     [](test::ProgramFixture& f) {
+       f.gui.endSessionDuringNextModal();
+       act(f, kFolderTree, kTreeRightClick);
+     },
+     0},
+};
+
+class SessionEnd : public ProgramRunTest, public testing::WithParamInterface<SessionEndCase> {};
+
+// The session ends with changes made since the last save (an entry added,
+// the author changed in the options, both confirmed) and something open that
+// holds changes of its own not yet confirmed.
+TEST_P(SessionEnd, WritesWhatClosingWritesWithoutWhatIsNotConfirmed) {
+  const std::string original = catalogWith({"Alpha"});
+  writeWorkFile("autosave.ksf", original);
+  ASSERT_TRUE(start());
+  f.addEntry("Beta", ".\\b.c");
+  control(kOptionsButton);
+  f.gui.userTypes(kOptionsAuthor, "Neu");
+  control(kOptionsOk);
+  const Options confirmed = f.program.options;
+  ASSERT_EQ(confirmed.opt_stdautor, "Neu");
+  const std::string inMemory = test::savedBytes(f.program.catalog);
+
+  GetParam().endsDuring(f);
+
+  EXPECT_TRUE(f.gui.sessionEnded());
+  EXPECT_EQ(workFile("autosave.ksf"), inMemory);
+  EXPECT_EQ(workFile("autosave.ksf.bak"), original);
+  EXPECT_EQ(test::readBytes(settingsFile()), formatSettingsText(confirmed));
+  EXPECT_EQ(f.gui.messages().size(), GetParam().messages) << "nothing shown at the session end";
+  EXPECT_FALSE(workFileExists("autosave.ksf.tmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WhileOpen, SessionEnd, testing::ValuesIn(kSessionEndCases),
+                         [](const testing::TestParamInfo<SessionEndCase>& info) {
+                           return std::string(info.param.label);
+                         });
+
+TEST_F(ProgramRunTest, SessionEndWithACatalogFromTheCommandLineWritesOnlyTheSettings) {
+  const std::string bytes = catalogWith({"Alpha"});
+  writeWorkFile("k.ksf", bytes);
+  ASSERT_TRUE(start("k.ksf"));
+  f.addEntry("Beta", ".\\b.c");
+  f.gui.endSession();
+  EXPECT_EQ(workFile("k.ksf"), bytes);
+  EXPECT_FALSE(workFileExists("autosave.ksf"));
+  EXPECT_EQ(test::readBytes(settingsFile()), formatSettingsText(f.program.options));
+}
+
+TEST_F(ProgramRunTest, SessionEndShowsNoFailedSaveAndRunsOnce) {
+  const std::string bytes = catalogWith({"Alpha"});
+  writeWorkFile("autosave.ksf", bytes);
+  ASSERT_TRUE(start());
+  f.addEntry("Beta", ".\\b.c");
+  f.system.failFileCreation = true;
+  f.gui.endSession();
+  EXPECT_TRUE(f.gui.messages().empty());
+  EXPECT_EQ(workFile("autosave.ksf"), bytes);
+
+  f.system.failFileCreation = false;
+  f.gui.endSession();  // a second notice of the same end writes nothing
+  EXPECT_EQ(workFile("autosave.ksf"), bytes);
+}
+
 }  // namespace
 }  // namespace qk

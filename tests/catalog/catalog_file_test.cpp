@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -461,6 +462,29 @@ TEST_F(CatalogSave, BackupThatCannotBeKeptSavesNothing) {
   expectOldFileKept(faulty_.logText());
   EXPECT_EQ(faulty_.log().front().rfind("openForReading", 0), 0u) << faulty_.logText();
   EXPECT_FALSE(test::exists(path_ + ".bak"));
+}
+
+// The copy that keeps a catalog before it is overwritten: byte for byte, or
+// not at all, whichever step fails (a read in the middle of the file too).
+TEST_F(CatalogSave, ExactCopyIsWholeOrNotMade) {
+  const std::string original = test::savedBytes(newCatalog_);  // several reads long
+  test::writeBytes(path_, original);
+  const std::string copy = dir_.file("kopie.bak");
+  ASSERT_TRUE(copyFileExactly(faulty_, path_, copy));
+  EXPECT_EQ(test::readBytes(copy), original);
+  const int steps = faulty_.operationCount();
+  ASSERT_GE(steps, 4) << faulty_.logText();
+  for (int k = 1; k <= steps; ++k) {
+    std::filesystem::remove(copy);
+    faulty_.failOperation(k);
+    EXPECT_FALSE(copyFileExactly(faulty_, path_, copy)) << faulty_.logText();
+    EXPECT_FALSE(test::exists(copy)) << faulty_.logText();
+    EXPECT_FALSE(test::exists(copy + ".tmp")) << faulty_.logText();
+    EXPECT_EQ(test::readBytes(path_), original);
+  }
+  faulty_.reset();
+  EXPECT_FALSE(copyFileExactly(faulty_, dir_.file("fehlt.ksf"), copy));
+  EXPECT_FALSE(test::exists(copy));
 }
 
 }  // namespace

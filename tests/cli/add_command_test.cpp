@@ -355,21 +355,65 @@ TEST_F(AddCommand, KeepsEveryDamagedCatalogBeyondLaterWrites) {
   EXPECT_FALSE(exists(catalog + ".defekt3.bak"));
 }
 
+// The operation number of the second read of the second opening of
+// `catalog` in a forced add: the copy of the damaged file, which has already
+// read its first piece.
+int secondReadOfTheCopy(const std::vector<std::string>& log, const std::string& catalog) {
+  int openings = 0;
+  for (size_t k = 0; k < log.size(); ++k) {
+    if (log[k] == "openForReading " + catalog && ++openings == 2) {
+      return static_cast<int>(k) + 3;
+    }
+  }
+  return 0;
+}
+
+// The damaged file is larger than one read, so a read can fail midway
+// through the copy; the copy must then not be made from what was read.
 TEST_F(AddCommand, WritesNothingWhenTheDamagedCatalogCannotBeKept) {
   const std::string catalog = path("k.ksf");
-  writeBytes(catalog, "kaputt");
-  FaultySystem faulty(*system_);
-  faulty.failEvery(FileOperation::CreateFile);
-  const QkResult result = qkOn(faulty, {"add", "-c", catalog, "--force", path("other/tool.pb")});
-  EXPECT_EQ(result.status, kExitFailed);
-  EXPECT_NE(result.err.find(ansiForTerminal("Die besch\344digte Datei " + catalog +
-                                            " kann nicht als " + catalog +
-                                            ".defekt1.bak gesichert werden. Nichts geschrieben.\n")),
-            std::string::npos)
-      << result.err;
-  EXPECT_EQ(readBytes(catalog), "kaputt");
-  EXPECT_FALSE(exists(catalog + ".bak"));
-  EXPECT_FALSE(exists(catalog + ".defekt1.bak"));
+  const std::string damaged = "kaputt" + std::string(200000, 'x');
+  const std::vector<std::string> add = {"add", "-c", catalog, "--force", path("other/tool.pb")};
+
+  // A run on a copy of the damaged file tells which operation that read is.
+  const std::string rehearsal = path("probe.ksf");
+  writeBytes(rehearsal, damaged);
+  FaultySystem counting(*system_);
+  std::vector<std::string> probe = add;
+  probe[2] = rehearsal;
+  ASSERT_EQ(qkOn(counting, probe).status, kExitOk);
+  const int midwayRead = secondReadOfTheCopy(counting.log(), rehearsal);
+  ASSERT_GT(midwayRead, 0) << counting.logText();
+
+  struct Case {
+    const char* label;
+    bool createFails;  // else the copy's second read fails
+  };
+  for (Case c : {Case{"creating the copy fails", true}, Case{"a read fails midway", false}}) {
+    SCOPED_TRACE(c.label);
+    writeBytes(catalog, damaged);
+    FaultySystem faulty(*system_);
+    if (c.createFails) {
+      faulty.failEvery(FileOperation::CreateFile);
+    } else {
+      faulty.failOperation(midwayRead);
+    }
+    const QkResult result = qkOn(faulty, add);
+    EXPECT_EQ(result.status, kExitFailed);
+    EXPECT_NE(result.err.find(ansiForTerminal(
+                  "Die besch\344digte Datei " + catalog + " kann nicht als " + catalog +
+                  ".defekt1.bak gesichert werden. Nichts geschrieben.\n")),
+              std::string::npos)
+        << result.err;
+    if (!c.createFails) {
+      ASSERT_LE(static_cast<size_t>(midwayRead), faulty.log().size()) << faulty.logText();
+      EXPECT_EQ(faulty.log()[midwayRead - 1], "!read " + catalog) << faulty.logText();
+    }
+    EXPECT_EQ(readBytes(catalog), damaged);
+    EXPECT_FALSE(exists(catalog + ".bak"));
+    EXPECT_FALSE(exists(catalog + ".defekt1.bak"));
+    EXPECT_FALSE(exists(catalog + ".defekt1.bak.tmp"));
+  }
 }
 
 TEST_F(AddCommand, AFailedSaveLeavesTheCatalogAsItWas) {

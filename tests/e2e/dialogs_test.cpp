@@ -19,27 +19,6 @@ std::vector<std::string> texts(const std::vector<TreeItem>& items) {
 class Dialogs : public Journey {
  protected:
   HWND control(int id) const { return program.control(id); }
-
-  // Presses the main window's button and waits for the dialog with this
-  // title, its last control and the main window disabled.
-  HWND openDialog(int button, const std::string& title, int lastControl) {
-    pressButton(control(button));
-    HWND dialog = nullptr;
-    EXPECT_TRUE(program.waitForWindow(program.mainWindowClass().c_str(), title, dialog));
-    EXPECT_TRUE(waitUntil("the dialog \"" + title + "\" to be ready", [&] {
-      return dialog && GetDlgItem(dialog, lastControl) && !isEnabled(program.window());
-    }));
-    return dialog;
-  }
-
-  // Presses the dialog's closing button and waits for it to go.
-  void closeDialog(HWND dialog, int button) {
-    pressButton(GetDlgItem(dialog, button));
-    EXPECT_TRUE(program.waitForGone(dialog, "the dialog"));
-    EXPECT_TRUE(waitUntil("the main window to be enabled", [&] {
-      return isEnabled(program.window());
-    }));
-  }
 };
 
 TEST_F(Dialogs, AddAnEntryThroughTheFileOpenDialog) {

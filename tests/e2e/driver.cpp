@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 #include <filesystem>
 
@@ -184,10 +185,6 @@ void setClientSize(HWND window, int width, int height) {
                      static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE)));
   SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  // Done from here, the resize reaches the program as a sent message inside
-  // its GetMessageA, which then waits on; a drag by the user ends with posted
-  // mouse input. Post a message so that the program goes on as it would.
-  PostMessageA(window, WM_NULL, 0, 0);
 }
 
 std::vector<std::string> listRows(HWND list) {
@@ -284,48 +281,104 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
   return written;
 }
 
-}  // namespace
+// The screen under a window's rectangle (popups over it included), as RGB.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<png_byte> rgb;
+  bool operator==(const Picture& o) const {
+    return width == o.width && height == o.height && rgb == o.rgb;
+  }
+};
 
-std::string saveScreenshot(HWND window, const std::string& name) {
+Picture pictureOf(HWND window) {
+  Picture picture;
   RECT rect{};
   GetWindowRect(window, &rect);
-  int width = rect.right - rect.left;
-  int height = rect.bottom - rect.top;
-  if (width <= 0 || height <= 0) return {};
+  picture.width = rect.right - rect.left;
+  picture.height = rect.bottom - rect.top;
+  if (picture.width <= 0 || picture.height <= 0) return {};
 
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
   BITMAPINFO format{};
   format.bmiHeader.biSize = sizeof format.bmiHeader;
-  format.bmiHeader.biWidth = width;
-  format.bmiHeader.biHeight = -height;  // top-down rows
+  format.bmiHeader.biWidth = picture.width;
+  format.bmiHeader.biHeight = -picture.height;  // top-down rows
   format.bmiHeader.biPlanes = 1;
   format.bmiHeader.biBitCount = 32;
   format.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+  BitBlt(memory, 0, 0, picture.width, picture.height, screen, rect.left, rect.top, SRCCOPY);
   GdiFlush();
 
   // BGRA as GDI leaves it (alpha 0) to RGB.
-  std::vector<png_byte> rgb(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+  const size_t pixels = static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
+  picture.rgb.resize(pixels * 3);
   const auto* bgra = static_cast<const png_byte*>(bits);
-  for (size_t i = 0; i < static_cast<size_t>(width) * static_cast<size_t>(height); ++i) {
-    rgb[i * 3] = bgra[i * 4 + 2];
-    rgb[i * 3 + 1] = bgra[i * 4 + 1];
-    rgb[i * 3 + 2] = bgra[i * 4];
+  for (size_t i = 0; i < pixels; ++i) {
+    picture.rgb[i * 3] = bgra[i * 4 + 2];
+    picture.rgb[i * 3 + 1] = bgra[i * 4 + 1];
+    picture.rgb[i * 3 + 2] = bgra[i * 4];
   }
   SelectObject(memory, old);
   DeleteObject(bitmap);
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
+  return picture;
+}
 
+// How long a picture must show nothing new to count as finished: longer than
+// a caret's blink cycle (about 1 s), since a blinking caret switches between
+// two pictures for as long as the window is open.
+constexpr DWORD kSettledMs = 1500;
+
+// The window's picture once its program is ready and the picture has stopped
+// changing: each look first waits until the program answers a message sent
+// to the window (so a program still loading, or one with paints pending, is
+// waited for); then, for kSettledMs, every look must show the last picture or
+// the one before it (a caret on or off), never a third one.
+testing::AssertionResult settledPicture(HWND window, Picture& picture, DWORD timeoutMs) {
+  Picture before;
+  DWORD nothingNewSince = GetTickCount();
+  return waitUntil("the picture of the window to stop changing", [&] {
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &answer)) return false;
+    Picture now = pictureOf(window);
+    if (now.rgb.empty()) return false;
+    if (now == before) {
+      std::swap(before, picture);
+    } else if (!(now == picture)) {
+      before = std::move(picture);
+      picture = std::move(now);
+      nothingNewSince = GetTickCount();
+      return false;
+    }
+    return GetTickCount() - nothingNewSince >= kSettledMs;
+  }, timeoutMs);
+}
+
+}  // namespace
+
+std::string saveScreenshot(HWND window, const std::string& name) {
   std::string folder = windowsPath(QK_SCREENSHOT_DIR);
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  std::string path = folder + "\\" + name + ".png";
-  return writePng(path, width, height, rgb) ? path : std::string();
+  const std::string path = folder + "\\" + name + ".png";
+  return saveScreenshotAs(window, path, kWaitMs) ? path : std::string();
+}
+
+testing::AssertionResult saveScreenshotAs(HWND window, const std::string& path,
+                                          DWORD timeoutMs) {
+  Picture picture;
+  auto settled = settledPicture(window, picture, timeoutMs);
+  if (!settled) return settled;
+  if (!writePng(path, picture.width, picture.height, picture.rgb)) {
+    return testing::AssertionFailure() << "cannot write " << path;
+  }
+  return testing::AssertionSuccess();
 }
 
 COLORREF screenPixel(HWND window, POINT point) {
@@ -395,6 +448,58 @@ testing::AssertionResult Program::waitForIdle() {
 
 testing::AssertionResult Program::close(DWORD& exitCode) {
   PostMessageA(window_, WM_CLOSE, 0, 0);
+  return waitForExit(exitCode);
+}
+
+testing::AssertionResult Program::closeBySending(DWORD& exitCode) {
+  DWORD_PTR answer = 0;
+  if (!SendMessageTimeoutA(window_, WM_CLOSE, 0, 0, SMTO_NORMAL, kWaitMs, &answer)) {
+    return testing::AssertionFailure() << "the program did not take the sent WM_CLOSE";
+  }
+  return waitForExit(exitCode);
+}
+
+testing::AssertionResult Program::endSessionBySending() {
+  std::vector<HWND> windows;
+  findTopLevel(info_.dwProcessId, [&](HWND w) {
+    windows.push_back(w);
+    return false;
+  });
+  if (windows.empty()) return testing::AssertionFailure() << "the program has no windows";
+  for (UINT message : {WM_QUERYENDSESSION, WM_ENDSESSION}) {
+    for (HWND window : windows) {
+      DWORD_PTR answer = 0;
+      const WPARAM wParam = message == WM_ENDSESSION ? TRUE : 0;
+      if (!SendMessageTimeoutA(window, message, wParam, 0, SMTO_NORMAL, kWaitMs, &answer)) {
+        if (!IsWindow(window)) continue;  // gone since it was found, as windows come and go
+        return testing::AssertionFailure() << "a window of class " << className(window)
+                                           << " did not answer message " << message;
+      }
+      if (message == WM_QUERYENDSESSION && !answer) {
+        return testing::AssertionFailure() << "a window of class " << className(window)
+                                           << " refused to let the session end";
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult Program::endSessionThroughWineboot(DWORD& exitCode) {
+  char commandLine[] = "wineboot.exe --end-session";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION wineboot{};
+  if (!CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &wineboot)) {
+    return testing::AssertionFailure() << "wineboot could not be started";
+  }
+  const DWORD waited = WaitForSingleObject(wineboot.hProcess, kWaitMs);
+  CloseHandle(wineboot.hThread);
+  CloseHandle(wineboot.hProcess);
+  if (waited != WAIT_OBJECT_0) {
+    return testing::AssertionFailure() << "wineboot --end-session did not end within " << kWaitMs
+                                       << " ms";
+  }
   return waitForExit(exitCode);
 }
 

@@ -43,7 +43,8 @@ bool isEnabled(HWND window);
 // The window's rectangle in the client coordinates of `parent`.
 RECT rectIn(HWND window, HWND parent);
 SIZE clientSize(HWND window);
-// Resizes a top-level window so that its client area would be width x height.
+// Resizes a top-level window so that its client area would be width x height
+// (SetWindowPos from this process: the program gets it as sent messages).
 void setClientSize(HWND window, int width, int height);
 
 // The rows of a list box (sent as W: Wine returns UTF-16 across processes),
@@ -75,9 +76,13 @@ void chooseFile(HWND dialog, const std::string& fullPath);
 // Enter.
 void chooseMenuItem(HWND menu, int downPresses);
 
-// Writes a PNG of the screen under the window (popups over it included) to
-// <build>/e2e-screenshots/<name>.png and returns that path; empty on failure.
+// Writes a PNG of the screen under the window (popups over it included) once
+// the program answers a message sent to the window and the picture has
+// stopped changing, to <build>/e2e-screenshots/<name>.png, and returns that
+// path; empty on failure.
 std::string saveScreenshot(HWND window, const std::string& name);
+// The same to a path of the caller's choice, waiting at most `timeoutMs`.
+testing::AssertionResult saveScreenshotAs(HWND window, const std::string& path, DWORD timeoutMs);
 // The colour of a screen pixel at a point in the window's client coordinates.
 COLORREF screenPixel(HWND window, POINT point);
 
@@ -119,7 +124,19 @@ class Program {
 
   // Posts WM_CLOSE to the main window and waits for the process to end.
   testing::AssertionResult close(DWORD& exitCode);
+  // Sends (does not post) WM_CLOSE to the main window and waits for the
+  // process to end.
+  testing::AssertionResult closeBySending(DWORD& exitCode);
   testing::AssertionResult waitForExit(DWORD& exitCode);
+  // Ends the user's session as Windows does, but from here: sends
+  // WM_QUERYENDSESSION and then WM_ENDSESSION (wParam TRUE) to every
+  // top-level window of the program, each answered before the next is sent.
+  // Fails when a window does not answer, or refuses the end of the session.
+  // The program is left running, as Windows would only now end it.
+  testing::AssertionResult endSessionBySending();
+  // Runs "wineboot --end-session" (which sends both messages to every
+  // program and then ends it) and waits for it and for the program to end.
+  testing::AssertionResult endSessionThroughWineboot(DWORD& exitCode);
 
   // A visible top-level window of the program with this class and title.
   testing::AssertionResult waitForWindow(const char* className, const std::string& title,

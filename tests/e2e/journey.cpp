@@ -45,6 +45,24 @@ void Journey::closeProgram() {
   EXPECT_EQ(exitCode, 0u);
 }
 
+HWND Journey::openDialog(int button, const std::string& title, int lastControl) {
+  pressButton(program.control(button));
+  HWND dialog = nullptr;
+  EXPECT_TRUE(program.waitForWindow(program.mainWindowClass().c_str(), title, dialog));
+  EXPECT_TRUE(waitUntil("the dialog \"" + title + "\" to be ready", [&] {
+    return dialog && GetDlgItem(dialog, lastControl) && !isEnabled(program.window());
+  }));
+  return dialog;
+}
+
+void Journey::closeDialog(HWND dialog, int button) {
+  pressButton(GetDlgItem(dialog, button));
+  EXPECT_TRUE(program.waitForGone(dialog, "the dialog"));
+  EXPECT_TRUE(waitUntil("the main window to be enabled", [&] {
+    return isEnabled(program.window());
+  }));
+}
+
 void Journey::keepPicture(HWND window, const std::string& name) {
   ASSERT_TRUE(program.waitForIdle());
   const std::string shot = saveScreenshot(window, name);

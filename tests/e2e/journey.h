@@ -28,6 +28,11 @@ class Journey : public testing::Test {
   Catalog savedCatalog() const;
   // Closes the program and expects it to end with exit code 0.
   void closeProgram();
+  // Presses the main window's button and waits for the dialog with this
+  // title, its last control and the main window disabled.
+  HWND openDialog(int button, const std::string& title, int lastControl);
+  // Presses the dialog's closing button and waits for it to go.
+  void closeDialog(HWND dialog, int button);
   // Once the program waits for input, writes a picture of the window (see
   // saveScreenshot) for a person to look at, and names it in the output.
   void keepPicture(HWND window, const std::string& name);

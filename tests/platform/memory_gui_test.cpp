@@ -258,6 +258,26 @@ TEST_F(MemoryGuiTest, FileChoicesAreAnsweredInScriptedOrderThenCancelled) {
   EXPECT_EQ(gui.fileDialogs()[0].filter, filter);
 }
 
+TEST_F(MemoryGuiTest, SessionEndRunsTheLastHandlerOnceAlsoInsideAModalBox) {
+  int first = 0;
+  int runs = 0;
+  gui.endSession();  // no handler yet: nothing happens, and it can still end later
+  EXPECT_FALSE(gui.sessionEnded());
+  gui.onSessionEnd([&] { ++first; });
+  gui.onSessionEnd([&] { ++runs; });
+  gui.scriptFileChoice("C:\\a.c");
+  gui.endSessionDuringNextModal();
+  EXPECT_EQ(gui.chooseFileToOpen("Quellcode", std::string("\0\0", 2)), "")
+      << "the dialog gives no answer once the session has ended";
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(first, 0);
+  EXPECT_TRUE(gui.sessionEnded());
+  gui.endSession();
+  gui.endSessionDuringNextModal();
+  gui.messageBox("Achtung", "x");
+  EXPECT_EQ(runs, 1);
+}
+
 TEST_F(MemoryGuiTest, ModalBoxesDisableEnabledWindowsOnlyWhileTheyAreUp) {
   gui.openDialogWindow(2, "Neu", 300, 200, 1);
   gui.enableWindow(1, false);

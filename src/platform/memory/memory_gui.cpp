@@ -281,6 +281,23 @@ Event MemoryGui::waitEvent() {
   return next;
 }
 
+void MemoryGui::onSessionEnd(std::function<void()> handler) {
+  sessionEndHandler_ = std::move(handler);
+}
+
+void MemoryGui::endSession() {
+  if (sessionEnded_ || !sessionEndHandler_) return;
+  sessionEnded_ = true;
+  sessionEndHandler_();
+}
+
+bool MemoryGui::sessionEndsInModal() {
+  if (!endSessionInModal_) return false;
+  endSessionInModal_ = false;
+  endSession();
+  return true;
+}
+
 // --- Windows -------------------------------------------------------------------
 
 bool MemoryGui::openMainWindow(const std::string& title, int clientWidth, int clientHeight) {
@@ -604,7 +621,7 @@ void MemoryGui::showPopupMenu(int menu, int owner) {
   if (found == menus_.end()) return;
   if (hasWindow(owner)) active_ = owner;
   shownMenus_.push_back({menu, owner, found->second});
-  if (menuChoices_.empty()) return;
+  if (sessionEndsInModal() || menuChoices_.empty()) return;
   const int choice = menuChoices_.front();
   menuChoices_.pop_front();
   const std::vector<MenuItem>& items = found->second;
@@ -625,6 +642,7 @@ void MemoryGui::messageBox(const std::string& title, const std::string& text) {
   shown.owner = modalOwner();
   shown.disabledWindows = enabledWindows();
   messages_.push_back(shown);
+  sessionEndsInModal();
 }
 
 std::string MemoryGui::chooseFileToOpen(const std::string& title, const std::string& filter) {
@@ -634,7 +652,7 @@ std::string MemoryGui::chooseFileToOpen(const std::string& title, const std::str
   call.owner = modalOwner();
   call.disabledWindows = enabledWindows();
   fileDialogs_.push_back(call);
-  if (fileChoices_.empty()) return {};
+  if (sessionEndsInModal() || fileChoices_.empty()) return {};
   std::string chosen = fileChoices_.front();
   fileChoices_.pop_front();
   return chosen;

@@ -7,6 +7,7 @@
 // events: opening a window queues one for it, as the real window gets WM_SIZE
 // when it is created, and so does setClientSize when the size changes).
 #include <deque>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -109,6 +110,14 @@ class MemoryGui : public Gui {
   bool canCreateWindows = true;  // false: openMainWindow/openDialogWindow fail
   bool canPaint = true;          // false: beginOverlay finds no device context
 
+  // The user's session ends now: runs the session-end handler (once, as
+  // the real system does).
+  void endSession();
+  // The session ends while the next message box, file-open dialog or popup
+  // menu is up, before it returns (no answer, no menu choice is taken).
+  void endSessionDuringNextModal() { endSessionInModal_ = true; }
+  bool sessionEnded() const { return sessionEnded_; }
+
   // Moves the focus like Tab (backward: Shift+Tab) in the active window.
   void pressTab(bool backward);
   int focusedControl() const { return focus_; }
@@ -162,6 +171,7 @@ class MemoryGui : public Gui {
 
   // --- Gui -------------------------------------------------------------------
   Event waitEvent() override;
+  void onSessionEnd(std::function<void()> handler) override;
   bool openMainWindow(const std::string& title, int clientWidth, int clientHeight) override;
   bool openDialogWindow(int window, const std::string& title, int clientWidth, int clientHeight,
                         int owner) override;
@@ -222,6 +232,9 @@ class MemoryGui : public Gui {
   // The windows a modal box disables while it is up: every enabled one.
   std::vector<int> enabledWindows() const;
   int modalOwner() const;
+  // True when the session was scripted to end in this modal box; it has
+  // then ended.
+  bool sessionEndsInModal();
   void reveal(Control& tree, int row);
   std::deque<Event> events_;
   std::map<int, Window> windows_;
@@ -242,6 +255,9 @@ class MemoryGui : public Gui {
   int fontsAlive_ = 0;
   int active_ = 0;
   int focus_ = 0;
+  std::function<void()> sessionEndHandler_;
+  bool sessionEnded_ = false;
+  bool endSessionInModal_ = false;
 };
 
 // Prints a window call as "enable 1", "disable 1", "activate 1", "destroy 2".

@@ -87,6 +87,19 @@ bool Win32Gui::State::translateMessage(WindowState& window, UINT message, WPARAM
       result = 0;
       return true;
     }
+    case WM_QUERYENDSESSION:
+      result = TRUE;  // the session may always end
+      return true;
+    case WM_ENDSESSION:
+      // Sent to every top-level window, also from inside modal loops (a
+      // message box, a menu, the file-open dialog); the process may be
+      // ended as soon as it returns, so the handler runs here and once.
+      if (wParam && !sessionEnded && sessionEndHandler) {
+        sessionEnded = true;
+        sessionEndHandler();
+      }
+      result = 0;
+      return true;
     case WM_SIZE:
       if (wParam != SIZE_MINIMIZED) {
         Event event;
@@ -169,6 +182,16 @@ bool Win32Gui::State::takeTabKey(const MSG& message) {
   return true;
 }
 
+void Win32Gui::onSessionEnd(std::function<void()> handler) {
+  state_->sessionEndHandler = std::move(handler);
+}
+
+// Sent messages (SendMessage from another thread or process, SetWindowPos by
+// another program, the session's end) reach the window procedure inside
+// PeekMessageA and GetMessageA, which do not return for them. So the loop
+// never blocks in GetMessageA: it takes messages with PeekMessageA, looks at
+// the event queue after every call, and waits with
+// MsgWaitForMultipleObjectsEx, which also returns when a message is sent.
 Event Win32Gui::waitEvent() {
   for (;;) {
     state_->settleAllViews();
@@ -178,8 +201,16 @@ Event Win32Gui::waitEvent() {
       return event;
     }
     MSG message;
-    if (GetMessageA(&message, nullptr, 0, 0) <= 0) {
-      // WM_QUIT or a broken queue: nothing more will come, so ask to close.
+    bool queueBroken = false;
+    if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      // PeekMessageA may just have run sent messages that queued events.
+      if (!state_->events.empty()) continue;
+      queueBroken = MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT,
+                                                MWMO_INPUTAVAILABLE) == WAIT_FAILED;
+      if (!queueBroken) continue;
+    }
+    if (queueBroken || message.message == WM_QUIT) {
+      // Nothing more will come, so ask to close.
       Event event;
       event.kind = kEventClose;
       event.window = 1;

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -86,6 +87,8 @@ struct WindowState {
 struct Win32Gui::State {
   HINSTANCE instance = nullptr;
   std::deque<Event> events;
+  std::function<void()> sessionEndHandler;
+  bool sessionEnded = false;  // the handler has run
   std::map<int, std::unique_ptr<WindowState>> windows;
   std::map<int, ControlState> controls;
   std::map<COLORREF, HBRUSH> brushes;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/literal_path.h"
 #include "platform/system.h"
 
 namespace qk {
@@ -63,6 +64,35 @@ class Win32WritableFile : public WritableFile {
   HANDLE handle_;
 };
 
+// The working directory however long it is (GetCurrentDirectoryA with a
+// buffer of the size it asks for). Empty when it cannot be read.
+std::string fullCurrentDirectory() {
+  std::string buffer(kPathBufferChars, '\0');
+  for (;;) {
+    const DWORD length = GetCurrentDirectoryA(static_cast<DWORD>(buffer.size()), buffer.data());
+    if (length == 0) return {};
+    if (length < buffer.size()) return buffer.substr(0, length);
+    buffer.assign(length, '\0');  // the size it needs, its NUL included
+  }
+}
+
+// The path every file operation hands to Windows: the literal form of its
+// full path, so that a file named like a device (aux.h, con.c, ...) is that
+// file and a path longer than 259 characters is found. It goes to the W
+// functions, converted from the ANSI code page exactly as the A functions
+// would convert it, because the A functions still stop at 259 characters.
+std::wstring literalWidePath(const std::string& path) {
+  const std::string literal = literalPath(path, fullCurrentDirectory());
+  const int size = MultiByteToWideChar(CP_ACP, 0, literal.data(), static_cast<int>(literal.size()),
+                                       nullptr, 0);
+  std::wstring wide(static_cast<size_t>(size > 0 ? size : 0), L'\0');
+  if (size > 0) {
+    MultiByteToWideChar(CP_ACP, 0, literal.data(), static_cast<int>(literal.size()), wide.data(),
+                        size);
+  }
+  return wide;
+}
+
 // Frees an item list through the shell's allocator, as the shell asks.
 void freeItemList(LPITEMIDLIST list) {
   IMalloc* allocator = nullptr;
@@ -84,34 +114,36 @@ bool socketsStarted() {
 class Win32System : public System {
  public:
   std::unique_ptr<ReadableFile> openForReading(const std::string& path) override {
-    HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = CreateFileW(literalWidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return nullptr;
     return std::make_unique<Win32ReadableFile>(handle);
   }
 
   std::unique_ptr<WritableFile> createFile(const std::string& path) override {
-    HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = CreateFileW(literalWidePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return nullptr;
     return std::make_unique<Win32WritableFile>(handle);
   }
 
   bool replaceFile(const std::string& from, const std::string& to) override {
-    return MoveFileExA(from.c_str(), to.c_str(),
+    return MoveFileExW(literalWidePath(from).c_str(), literalWidePath(to).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   }
 
-  bool removeFile(const std::string& path) override { return DeleteFileA(path.c_str()); }
+  bool removeFile(const std::string& path) override {
+    return DeleteFileW(literalWidePath(path).c_str());
+  }
 
   bool fileExists(const std::string& path) override {
-    DWORD attributes = GetFileAttributesA(path.c_str());
+    DWORD attributes = GetFileAttributesW(literalWidePath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
   }
 
   bool lastWriteTime(const std::string& path, LocalTime& out) override {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(path.c_str(), &found);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(literalWidePath(path).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return false;
     FindClose(search);
     FILETIME local;

@@ -35,6 +35,7 @@ class Win32Gui : public Gui {
   void* menuHandle(int menu) const;
 
   Event waitEvent() override;
+  void onSessionEnd(std::function<void()> handler) override;
   bool openMainWindow(const std::string& title, int clientWidth, int clientHeight) override;
   bool openDialogWindow(int window, const std::string& title, int clientWidth, int clientHeight,
                         int owner) override;
