@@ -53,29 +53,49 @@ HTREEITEM insertItem(const ControlState& tree, const TreeModel::Item& item, int 
 // with children in row order, then the other new rows in reverse row order,
 // each right after its nearest earlier sibling that is already in the
 // control, or first. Siblings thus end up in row order.
+//
+// Top-level rows are the exception when the control has none yet: Wine moves
+// its first visible item to every item inserted first at the top level, at a
+// cost that grows with the items already there, so tens of thousands of
+// top-level entries (a group tree without groups) would take minutes. There
+// the leading rows without children go in first, in row order, each at the
+// end, and the top-level rows with children that would have gone first go at
+// the end after them.
 void insertMissingRows(ControlState& tree, const std::vector<char>& present) {
   const std::vector<TreeModel::Item>& items = tree.tree.items;
   ShownTree& shown = tree.shown;
   const int count = static_cast<int>(items.size());
   std::vector<int> anchor(static_cast<size_t>(count), -1);
   std::vector<int> lastPlaced(static_cast<size_t>(count) + 1, -1);  // by parent row + 1
+  bool topLevelEmpty = true;
   for (int row = 0; row < count; ++row) {
     const size_t slot = static_cast<size_t>(items[static_cast<size_t>(row)].parent + 1);
     anchor[static_cast<size_t>(row)] = lastPlaced[slot];
     if (present[static_cast<size_t>(row)] || rowHasChildren(items, row)) lastPlaced[slot] = row;
+    if (present[static_cast<size_t>(row)] && slot == 0) topLevelEmpty = false;
   }
+  auto appendsAtTopLevel = [&](int row) {
+    return topLevelEmpty && items[static_cast<size_t>(row)].parent < 0 &&
+           anchor[static_cast<size_t>(row)] < 0;
+  };
   auto place = [&](int row) {
     const TreeModel::Item& item = items[static_cast<size_t>(row)];
     const int after = anchor[static_cast<size_t>(row)];
+    HTREEITEM where = after >= 0 ? shown.handles[static_cast<size_t>(after)]
+                      : appendsAtTopLevel(row) ? TVI_LAST
+                                               : TVI_FIRST;
     shown.handles[static_cast<size_t>(row)] = insertItem(
         tree, item, shown.ids[static_cast<size_t>(row)],
-        item.parent < 0 ? TVI_ROOT : shown.handles[static_cast<size_t>(item.parent)],
-        after < 0 ? TVI_FIRST : shown.handles[static_cast<size_t>(after)]);
+        item.parent < 0 ? TVI_ROOT : shown.handles[static_cast<size_t>(item.parent)], where);
   };
+  for (int row = 0; row < count; ++row)
+    if (!present[static_cast<size_t>(row)] && !rowHasChildren(items, row) && appendsAtTopLevel(row))
+      place(row);
   for (int row = 0; row < count; ++row)
     if (!present[static_cast<size_t>(row)] && rowHasChildren(items, row)) place(row);
   for (int row = count - 1; row >= 0; --row)
-    if (!present[static_cast<size_t>(row)] && !rowHasChildren(items, row)) place(row);
+    if (!present[static_cast<size_t>(row)] && !rowHasChildren(items, row) && !appendsAtTopLevel(row))
+      place(row);
 }
 
 void indexIds(ShownTree& shown) {
