@@ -9,27 +9,15 @@
 #include "e2e/journey.h"
 #include "platform/system.h"
 #include "sources/file_facts.h"
+#include "ui/main/ids.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/texts.h"
 
 namespace qk::e2e {
 namespace {
 
-constexpr int kNameList = 2;
-constexpr int kDetailsText = 3;
-constexpr int kAddButton = 5;
-constexpr int kEditButton = 6;
-constexpr int kEditorButton = 8;
-constexpr int kAddName = 101;
-constexpr int kAddChooseFile = 102;
-constexpr int kAddOk = 105;
-constexpr int kAddCancel = 106;
-constexpr int kEditInfo = 206;
-constexpr int kEditRefresh = 207;
-constexpr int kEditCancel = 209;
-constexpr int kEditOk = 210;
-
 const char kContent[] = "eins\r\nzwei\r\ndrei\r\n";  // three lines
 const char* const kDeviceNames[] = {"aux.h", "con.c", "nul.c", "prn.h", "com1.c", "lpt1.h"};
-const char kAddTitle[] = "Neuen Quellcode hinzuf\xFCgen";
 
 std::wstring widened(const std::string& ansi) {
   const int size = MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, nullptr, 0);
@@ -229,7 +217,7 @@ TEST_F(DeviceNames, AddDialogCountsEachFileItself) {
   ASSERT_TRUE(program.open(workDir.path()));
   for (const char* name : kDeviceNames) {
     SCOPED_TRACE(name);
-    HWND dialog = openDialog(kAddButton, kAddTitle, kAddCancel);
+    HWND dialog = openDialog(kAddButton, kAddDialogTitle, kAddCancel);
     ASSERT_TRUE(dialog);
     pressButton(GetDlgItem(dialog, kAddChooseFile));
     HWND fileDialog = nullptr;

@@ -5,6 +5,7 @@
 #include "catalog/catalog_file.h"
 #include "e2e/journey.h"
 #include "platform/system.h"
+#include "ui/dialogs/texts.h"
 #include "ui/main/ids.h"
 
 namespace qk::e2e {
@@ -26,7 +27,7 @@ TEST_F(Dialogs, AddAnEntryThroughTheFileOpenDialog) {
   test::writeBytes(file("src\\neu.c"), "int a;\nint b;\nint c;\n");
   ASSERT_TRUE(program.open(workDir.path()));
 
-  HWND dialog = openDialog(kAddButton, "Neuen Quellcode hinzuf\xFC" "gen", 106);
+  HWND dialog = openDialog(kAddButton, kAddDialogTitle, 106);
   ASSERT_TRUE(dialog);
   EXPECT_EQ(windowText(GetDlgItem(dialog, 103)), hostName());
   pressButton(GetDlgItem(dialog, 102));

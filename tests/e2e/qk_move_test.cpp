@@ -6,13 +6,10 @@
 #include "cli/qk_cli.h"
 #include "e2e/journey.h"
 #include "platform/system.h"
+#include "ui/main/ids.h"
 
 namespace qk::e2e {
 namespace {
-
-constexpr int kNameList = 2;
-constexpr int kDetailsText = 3;
-constexpr int kEditorButton = 8;
 
 class QkMove : public Journey {
  protected:

@@ -2,11 +2,11 @@
 // (SendMessage or SetWindowPos from another process), with no posted input
 // after it: the event must be handled at once all the same.
 #include "e2e/journey.h"
+#include "ui/main/ids.h"
 
 namespace qk::e2e {
 namespace {
 
-constexpr int kAboutButton = 15;
 const std::string kEmptyCatalog("\xC6\x07\x00\x00", 4);  // the magic number 1990
 
 using SentMessages = Journey;

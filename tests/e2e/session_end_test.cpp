@@ -7,23 +7,13 @@
 #include "catalog/catalog_file.h"
 #include "e2e/journey.h"
 #include "platform/system.h"
+#include "ui/main/ids.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/texts.h"
 
 namespace qk::e2e {
 namespace {
 
-constexpr int kNameList = 2;
-constexpr int kAddButton = 5;
-constexpr int kDeleteButton = 7;
-constexpr int kFolderTree = 10;
-constexpr int kTabs = 11;
-constexpr int kOptionsButton = 13;
-constexpr int kAddChooseFile = 102;
-constexpr int kAddOk = 105;
-constexpr int kAddCancel = 106;
-constexpr int kOptionsAuthor = 409;
-constexpr int kOptionsOk = 410;
-constexpr int kOptionsLastControl = 413;
-const char kAddTitle[] = "Neuen Quellcode hinzuf\xFCgen";
 
 enum class Open { Nothing, OptionsDialog, MessageBox, FileOpenDialog, PopupMenu };
 enum class Ending { SentByTheDriver, Wineboot };
@@ -54,7 +44,7 @@ class SessionEnd : public Journey, public testing::WithParamInterface<SessionCas
     ASSERT_TRUE(waitUntil("Alpha to be deleted", [&] {
       return listRows(list) == std::vector<std::string>{"Beta"};
     }));
-    HWND options = openDialog(kOptionsButton, "Optionen", kOptionsLastControl);
+    HWND options = openDialog(kOptionsButton, "Optionen", kOptionsPattern);
     ASSERT_TRUE(options);
     setText(GetDlgItem(options, kOptionsAuthor), "Neu");
     closeDialog(options, kOptionsOk);
@@ -67,13 +57,13 @@ class SessionEnd : public Journey, public testing::WithParamInterface<SessionCas
       case Open::Nothing:
         return;
       case Open::OptionsDialog: {
-        HWND options = openDialog(kOptionsButton, "Optionen", kOptionsLastControl);
+        HWND options = openDialog(kOptionsButton, "Optionen", kOptionsPattern);
         ASSERT_TRUE(options);
         setText(GetDlgItem(options, kOptionsAuthor), "Unbest\xE4tigt");
         return;
       }
       case Open::MessageBox: {
-        HWND add = openDialog(kAddButton, kAddTitle, kAddCancel);
+        HWND add = openDialog(kAddButton, kAddDialogTitle, kAddCancel);
         ASSERT_TRUE(add);
         pressButton(GetDlgItem(add, kAddOk));  // no file chosen: "Achtung"
         HWND box = nullptr;
@@ -81,7 +71,7 @@ class SessionEnd : public Journey, public testing::WithParamInterface<SessionCas
         return;
       }
       case Open::FileOpenDialog: {
-        HWND add = openDialog(kAddButton, kAddTitle, kAddCancel);
+        HWND add = openDialog(kAddButton, kAddDialogTitle, kAddCancel);
         ASSERT_TRUE(add);
         pressButton(GetDlgItem(add, kAddChooseFile));
         HWND fileDialog = nullptr;
@@ -89,7 +79,7 @@ class SessionEnd : public Journey, public testing::WithParamInterface<SessionCas
         return;
       }
       case Open::PopupMenu: {
-        ASSERT_TRUE(program.clickTab(program.control(kTabs), 2));
+        ASSERT_TRUE(program.clickTab(program.control(kViewTabs), 2));
         HWND tree = program.control(kFolderTree);
         ASSERT_TRUE(waitUntil("the folder tree", [&] { return isVisible(tree); }));
         std::vector<TreeItem> items = program.treeItems(tree);
