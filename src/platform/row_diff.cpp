@@ -15,7 +15,7 @@ std::vector<std::vector<int>> childrenOf(const std::vector<PlanRow>& rows) {
   return children;
 }
 
-bool sameRow(const PlanRow& a, const PlanRow& b) { return a.image == b.image && a.text == b.text; }
+bool sameRow(const PlanRow& a, const PlanRow& b) { return a.image == b.image && sameText(a.text, b.text); }
 
 // Matches two sibling lists: the rows both have at the start and the end,
 // and in between the k-th row of a text in the new list with the k-th row
@@ -145,6 +145,14 @@ void pairLeftovers(const std::vector<int>& old, const std::vector<int>& now, Sib
 // Whether the kept children, taken in their new order, were in that order
 // before too.
 bool inOldOrder(const std::vector<std::pair<int, int>>& pairs) {
+  auto risingIn = [&pairs](auto side) {
+    for (size_t k = 1; k < pairs.size(); ++k)
+      if (side(pairs[k - 1]) > side(pairs[k])) return false;
+    return true;
+  };
+  const auto oldRow = [](const std::pair<int, int>& pair) { return pair.first; };
+  const auto newRow = [](const std::pair<int, int>& pair) { return pair.second; };
+  if (risingIn(newRow)) return risingIn(oldRow);  // most lists: no sort needed
   std::vector<std::pair<int, int>> byNew(pairs);
   std::sort(byNew.begin(), byNew.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
   for (size_t k = 1; k < byNew.size(); ++k)

@@ -43,6 +43,16 @@ struct RowPlan {
   std::vector<int> reorderedParents;
 };
 
+// Whether two texts are equal, compared byte by byte here: the C library's
+// memcmp is a call into another module under Wine that compares one byte at
+// a time too, and rows are compared by the hundred thousand.
+inline bool sameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k)
+    if (a[k] != b[k]) return false;
+  return true;
+}
+
 // `maxChanges` bounds the removed plus inserted rows the plan may hold.
 RowPlan planRowChanges(const std::vector<PlanRow>& before, const std::vector<PlanRow>& after,
                        int maxChanges, SiblingOrder order = SiblingOrder::Kept);
