@@ -13,6 +13,8 @@
 // k-th of a text with the k-th), and either the run of pairs in order in
 // both lists that keeps the most rows stays, or, where siblings may change
 // places, every pair stays.
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -43,12 +45,19 @@ struct RowPlan {
   std::vector<int> reorderedParents;
 };
 
-// Whether two texts are equal, compared byte by byte here: the C library's
-// memcmp is a call into another module under Wine that compares one byte at
-// a time too, and rows are compared by the hundred thousand.
+// Whether two texts are equal, compared here eight bytes at a time: the C
+// library's memcmp is a call into another module under Wine that compares
+// one byte at a time, and rows are compared by the hundred thousand.
 inline bool sameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  for (size_t k = 0; k < a.size(); ++k)
+  size_t k = 0;
+  for (; k + 8 <= a.size(); k += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a.data() + k, 8);
+    std::memcpy(&y, b.data() + k, 8);
+    if (x != y) return false;
+  }
+  for (; k < a.size(); ++k)
     if (a[k] != b[k]) return false;
   return true;
 }
