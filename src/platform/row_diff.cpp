@@ -211,7 +211,9 @@ RowPlan planRowChanges(const std::vector<PlanRow>& before, const std::vector<Pla
     if (order == SiblingOrder::MayChange && !inOldOrder(pairs)) plan.reorderedParents.push_back(newParent);
     for (const auto& pair : pairs) {
       plan.beforeOfAfter[static_cast<size_t>(pair.second)] = pair.first;
-      parents.push_back(pair);
+      // Two rows without children have no sibling lists to compare.
+      if (oldChildren.of(pair.first).size() > 0 || newChildren.of(pair.second).size() > 0)
+        parents.push_back(pair);
     }
   }
   plan.afterOfBefore.assign(before.size(), -1);
