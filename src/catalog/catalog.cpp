@@ -1,5 +1,6 @@
 #include "catalog/catalog.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -129,6 +130,70 @@ int compareNameBytes(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
+// The first eight bytes of a name, A-Z folded, as a number whose order is
+// theirs (missing bytes count as 0). Two names whose heads differ are in the
+// order of their heads: at the first byte that differs either both have a
+// byte there or the shorter name ended, which then sorts first. Equal heads
+// leave the order to the whole names.
+uint64_t foldedHead(const std::string& name) {
+  uint64_t head = 0;
+  for (size_t k = 0; k < 8; ++k) {
+    const unsigned char byte = k < name.size() ? static_cast<unsigned char>(name[k]) : 0;
+    head = head << 8 | (byte >= 0x41 && byte <= 0x5A ? byte + 0x20u : byte);
+  }
+  return head;
+}
+
+// The rank of every record's name in name order (equal names share a rank),
+// by position. A list in name order but for a few records (every rebuild
+// after the first) is put in order by merging the runs it is in order
+// already, a pass or two over the names; any other list by a full sort.
+std::vector<int32_t> nameRanks(const std::vector<CatalogEntry>& records) {
+  const size_t count = records.size();
+  std::vector<uint64_t> heads(count);
+  for (size_t k = 0; k < count; ++k) heads[k] = foldedHead(records[k].name);
+  auto nameLess = [&records, &heads](size_t a, size_t b) {
+    if (heads[a] != heads[b]) return heads[a] < heads[b];
+    return compareNameBytes(records[a].name, records[b].name) < 0;
+  };
+  std::vector<size_t> order(count);
+  for (size_t k = 0; k < count; ++k) order[k] = k;
+  std::vector<size_t> runStarts;
+  for (size_t k = 0; k < count; ++k)
+    if (k == 0 || nameLess(k, k - 1)) runStarts.push_back(k);
+  runStarts.push_back(count);
+  if (runStarts.size() > count / 16 + 2) {
+    std::sort(order.begin(), order.end(), nameLess);
+    runStarts = {0, count};
+  }
+  std::vector<size_t> merged(count);
+  while (runStarts.size() > 2) {
+    auto in = [&order](size_t k) { return order.begin() + static_cast<long>(k); };
+    auto out = [&merged](size_t k) { return merged.begin() + static_cast<long>(k); };
+    std::vector<size_t> mergedStarts;
+    size_t r = 0;
+    for (; r + 2 < runStarts.size(); r += 2) {
+      std::merge(in(runStarts[r]), in(runStarts[r + 1]), in(runStarts[r + 1]), in(runStarts[r + 2]),
+                 out(runStarts[r]), nameLess);
+      mergedStarts.push_back(runStarts[r]);
+    }
+    if (r + 1 < runStarts.size()) {  // an odd run left over
+      std::copy(in(runStarts[r]), in(runStarts[r + 1]), out(runStarts[r]));
+      mergedStarts.push_back(runStarts[r]);
+    }
+    mergedStarts.push_back(count);
+    order.swap(merged);
+    runStarts.swap(mergedStarts);
+  }
+  std::vector<int32_t> ranks(count);
+  int32_t rank = 0;
+  for (size_t k = 0; k < count; ++k) {
+    if (k > 0 && nameLess(order[k - 1], order[k])) ++rank;
+    ranks[order[k]] = rank;
+  }
+  return ranks;
+}
+
 }  // namespace
 
 bool findEntry(Catalog& catalog, int32_t entryIndex) {
@@ -188,27 +253,13 @@ bool removeGroup(Catalog& catalog, int32_t groupId) {
 
 int compareNames(const std::string& a, const std::string& b) { return compareNameBytes(a, b); }
 
-// The names with A-Z folded to a-z, one after another in one buffer. Plain
-// byte comparison of the folded names (unsigned, a prefix first, as
-// std::string_view compares) is the name order, and the sort then reads its
-// keys from memory in sequence instead of from every record.
+// The steps compare only whether one key is less than another, so running
+// them on the names' ranks gives exactly the order they give on the names,
+// at the cost of comparing integers.
 void sortEntriesByName(Catalog& catalog) {
-  const std::vector<CatalogEntry>& records = catalog.entries.elements();
-  size_t total = 0;
-  for (const CatalogEntry& entry : records) total += entry.name.size();
-  std::string folded;
-  folded.reserve(total);
-  std::vector<size_t> starts;
-  starts.reserve(records.size() + 1);
-  for (const CatalogEntry& entry : records) {
-    starts.push_back(folded.size());
-    for (char c : entry.name) folded.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c);
-  }
-  starts.push_back(folded.size());
-  const std::string_view all(folded);
+  const std::vector<int32_t> ranks = nameRanks(catalog.entries.elements());
   sortEntries(
-      catalog, [&](size_t k) { return all.substr(starts[k], starts[k + 1] - starts[k]); },
-      [](std::string_view a, std::string_view b) { return a < b; });
+      catalog, [&](size_t k) { return ranks[k]; }, [](int32_t a, int32_t b) { return a < b; });
 }
 
 void sortEntriesByIndex(Catalog& catalog) {

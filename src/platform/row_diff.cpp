@@ -7,15 +7,43 @@
 namespace qk {
 namespace {
 
-// The children of every row, by parent row + 1 (slot 0: the top-level rows).
-std::vector<std::vector<int>> childrenOf(const std::vector<PlanRow>& rows) {
-  std::vector<std::vector<int>> children(rows.size() + 1);
-  for (size_t row = 0; row < rows.size(); ++row)
-    children[static_cast<size_t>(rows[row].parent + 1)].push_back(static_cast<int>(row));
-  return children;
-}
+// The rows of one sibling list, in row order.
+class Siblings {
+ public:
+  Siblings(const int* first, size_t count) : first_(first), count_(count) {}
+  size_t size() const { return count_; }
+  int operator[](size_t k) const { return first_[k]; }
+  const int* begin() const { return first_; }
+  const int* end() const { return first_ + count_; }
 
-bool sameRow(const PlanRow& a, const PlanRow& b) { return a.image == b.image && a.text == b.text; }
+ private:
+  const int* first_;
+  size_t count_;
+};
+
+// The children of every row, all in one array: the children of a row, and
+// the top-level rows, lie side by side in row order.
+class ChildLists {
+ public:
+  explicit ChildLists(const std::vector<PlanRow>& rows) : start_(rows.size() + 2, 0), rows_(rows.size()) {
+    for (const PlanRow& row : rows) ++start_[slot(row.parent) + 1];
+    for (size_t k = 1; k < start_.size(); ++k) start_[k] += start_[k - 1];
+    std::vector<size_t> next(start_.begin(), start_.end() - 1);
+    for (size_t row = 0; row < rows.size(); ++row) rows_[next[slot(rows[row].parent)]++] = static_cast<int>(row);
+  }
+  // The children of a row, or the top-level rows for -1.
+  Siblings of(int parent) const {
+    const size_t k = slot(parent);
+    return Siblings(rows_.data() + start_[k], start_[k + 1] - start_[k]);
+  }
+
+ private:
+  static size_t slot(int parent) { return static_cast<size_t>(parent + 1); }
+  std::vector<size_t> start_;  // by parent row + 1: where its children start in rows_
+  std::vector<int> rows_;
+};
+
+bool sameRow(const PlanRow& a, const PlanRow& b) { return a.image == b.image && sameText(a.text, b.text); }
 
 // Matches two sibling lists: the rows both have at the start and the end,
 // and in between the k-th row of a text in the new list with the k-th row
@@ -31,7 +59,7 @@ class SiblingMatcher {
       if (before[row].parent >= 0) subtreeSize_[static_cast<size_t>(before[row].parent)] += subtreeSize_[row];
   }
 
-  void match(const std::vector<int>& old, const std::vector<int>& now,
+  void match(const Siblings& old, const Siblings& now,
              std::vector<std::pair<int, int>>& pairs) {
     pairs.clear();
     const size_t oldCount = old.size();
@@ -52,7 +80,7 @@ class SiblingMatcher {
     return sameRow(before_[static_cast<size_t>(b)], after_[static_cast<size_t>(a)]);
   }
 
-  void matchMiddle(const std::vector<int>& old, const std::vector<int>& now, size_t from,
+  void matchMiddle(const Siblings& old, const Siblings& now, size_t from,
                    size_t oldEnd, size_t newEnd, std::vector<std::pair<int, int>>& pairs) {
     if (from >= oldEnd || from >= newEnd) return;
     std::unordered_map<std::string_view, std::vector<size_t>> oldByText;
@@ -106,7 +134,7 @@ class SiblingMatcher {
 // Rows that went and rows that came among the same siblings are taken
 // pairwise as one row whose text or image changed: between two kept
 // siblings when the order is kept, anywhere among them when it may change.
-void pairLeftovers(const std::vector<int>& old, const std::vector<int>& now, SiblingOrder order,
+void pairLeftovers(const Siblings& old, const Siblings& now, SiblingOrder order,
                    std::vector<std::pair<int, int>>& pairs, std::vector<char>& oldKept,
                    std::vector<char>& newKept) {
   for (const auto& pair : pairs) {
@@ -145,6 +173,14 @@ void pairLeftovers(const std::vector<int>& old, const std::vector<int>& now, Sib
 // Whether the kept children, taken in their new order, were in that order
 // before too.
 bool inOldOrder(const std::vector<std::pair<int, int>>& pairs) {
+  auto risingIn = [&pairs](auto side) {
+    for (size_t k = 1; k < pairs.size(); ++k)
+      if (side(pairs[k - 1]) > side(pairs[k])) return false;
+    return true;
+  };
+  const auto oldRow = [](const std::pair<int, int>& pair) { return pair.first; };
+  const auto newRow = [](const std::pair<int, int>& pair) { return pair.second; };
+  if (risingIn(newRow)) return risingIn(oldRow);  // most lists: no sort needed
   std::vector<std::pair<int, int>> byNew(pairs);
   std::sort(byNew.begin(), byNew.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
   for (size_t k = 1; k < byNew.size(); ++k)
@@ -157,8 +193,8 @@ bool inOldOrder(const std::vector<std::pair<int, int>>& pairs) {
 RowPlan planRowChanges(const std::vector<PlanRow>& before, const std::vector<PlanRow>& after,
                        int maxChanges, SiblingOrder order) {
   RowPlan plan;
-  const std::vector<std::vector<int>> oldChildren = childrenOf(before);
-  const std::vector<std::vector<int>> newChildren = childrenOf(after);
+  const ChildLists oldChildren(before);
+  const ChildLists newChildren(after);
   plan.beforeOfAfter.assign(after.size(), -1);
   SiblingMatcher matcher(before, after, order);
   std::vector<char> oldKept(before.size(), 0);
@@ -168,14 +204,16 @@ RowPlan planRowChanges(const std::vector<PlanRow>& before, const std::vector<Pla
   while (!parents.empty()) {
     const auto [oldParent, newParent] = parents.back();
     parents.pop_back();
-    const std::vector<int>& old = oldChildren[static_cast<size_t>(oldParent + 1)];
-    const std::vector<int>& now = newChildren[static_cast<size_t>(newParent + 1)];
+    const Siblings old = oldChildren.of(oldParent);
+    const Siblings now = newChildren.of(newParent);
     matcher.match(old, now, pairs);
     pairLeftovers(old, now, order, pairs, oldKept, newKept);
     if (order == SiblingOrder::MayChange && !inOldOrder(pairs)) plan.reorderedParents.push_back(newParent);
     for (const auto& pair : pairs) {
       plan.beforeOfAfter[static_cast<size_t>(pair.second)] = pair.first;
-      parents.push_back(pair);
+      // Two rows without children have no sibling lists to compare.
+      if (oldChildren.of(pair.first).size() > 0 || newChildren.of(pair.second).size() > 0)
+        parents.push_back(pair);
     }
   }
   plan.afterOfBefore.assign(before.size(), -1);

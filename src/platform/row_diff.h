@@ -13,6 +13,8 @@
 // k-th of a text with the k-th), and either the run of pairs in order in
 // both lists that keeps the most rows stays, or, where siblings may change
 // places, every pair stays.
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +44,23 @@ struct RowPlan {
   // since kept rows among them changed places.
   std::vector<int> reorderedParents;
 };
+
+// Whether two texts are equal, compared here eight bytes at a time: the C
+// library's memcmp is a call into another module under Wine that compares
+// one byte at a time, and rows are compared by the hundred thousand.
+inline bool sameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  size_t k = 0;
+  for (; k + 8 <= a.size(); k += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a.data() + k, 8);
+    std::memcpy(&y, b.data() + k, 8);
+    if (x != y) return false;
+  }
+  for (; k < a.size(); ++k)
+    if (a[k] != b[k]) return false;
+  return true;
+}
 
 // `maxChanges` bounds the removed plus inserted rows the plan may hold.
 RowPlan planRowChanges(const std::vector<PlanRow>& before, const std::vector<PlanRow>& after,

@@ -163,14 +163,24 @@ void referenceSortByName(std::vector<CatalogEntry>& records, long lo, long hi) {
 TEST(SortEntriesByName, PlacesEqualNamesAsTheStepsDoOnRandomLists) {
   std::mt19937 random(11);
   for (int round = 0; round < 200; ++round) {
-    std::vector<std::string> names;
-    const int count = static_cast<int>(random() % 300);
-    for (int k = 0; k < count; ++k) {
-      std::string name;
+    // Odd rounds: longer names sharing their first bytes, in name order but
+    // for a few, as the entries stand at every rebuild after the first.
+    const bool nearlySorted = round % 2 == 1;
+    auto randomName = [&random, nearlySorted] {
+      std::string name = nearlySorted ? "Gemeinsam" : "";
       for (int length = static_cast<int>(random() % 5); length >= 0; --length) {
         name.push_back("aAbBzZ_[`9\xC4\xE4"[random() % 12]);
       }
-      names.push_back(name);
+      return name;
+    };
+    std::vector<std::string> names;
+    const int count = static_cast<int>(random() % 300);
+    for (int k = 0; k < count; ++k) names.push_back(randomName());
+    if (nearlySorted && count > 0) {
+      std::sort(names.begin(), names.end(),
+                [](const std::string& a, const std::string& b) { return compareNames(a, b) < 0; });
+      for (int changed = static_cast<int>(random() % 3); changed >= 0; --changed)
+        names[random() % names.size()] = randomName();
     }
     Catalog catalog = catalogWithNames(names);  // entryIndex tells the records apart
     std::vector<CatalogEntry> expected = catalog.entries.elements();

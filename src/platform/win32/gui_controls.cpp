@@ -98,6 +98,17 @@ bool keepsItsRows(ControlKind kind) {
   return kind == ControlKind::ListBox || kind == ControlKind::TreeView;
 }
 
+// Room for the rows of a refill in the layer's own copy, made once.
+void reserveRows(ControlState& control, int expectedRows) {
+  if (expectedRows <= 0) return;
+  const size_t rows = static_cast<size_t>(expectedRows);
+  if (control.kind == ControlKind::ListBox) control.list.rows.reserve(rows);
+  if (control.kind == ControlKind::TreeView) {
+    control.tree.items.reserve(rows);
+    control.tree.subtreeEnd.reserve(rows);
+  }
+}
+
 }  // namespace
 
 bool Win32Gui::createControl(int window, int control, ControlKind kind, Rect where,
@@ -204,8 +215,10 @@ void Win32Gui::clearRows(int control) {
   ControlState* found = state_->control(control);
   if (!found) return;
   if (found->kind == ControlKind::ListBox) {
+    // The emptied buffer of the rows shown before takes the new rows: no
+    // new room is needed at every refill.
     ListModel& list = found->list;
-    if (!list.changed) list.shownRows = std::move(list.rows);
+    if (!list.changed) list.shownRows.swap(list.rows);
     list.rows.clear();
     list.changed = true;
     list.refilled = true;
@@ -263,7 +276,11 @@ int Win32Gui::rowCount(int control) {
 
 void Win32Gui::beginRows(int control, int expectedRows) {
   ControlState* found = state_->control(control);
-  if (!found || keepsItsRows(found->kind)) return;
+  if (!found) return;
+  if (keepsItsRows(found->kind)) {
+    reserveRows(*found, expectedRows);
+    return;
+  }
   found->hiddenBeforeBulk = !(GetWindowLongA(found->hwnd, GWL_STYLE) & WS_VISIBLE);
   send(*found, WM_SETREDRAW, FALSE);
   const RowMessages* messages = rowMessages(found->kind);

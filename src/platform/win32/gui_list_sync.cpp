@@ -41,11 +41,11 @@ void applyPlan(const ControlState& list, const RowPlan& plan) {
   const std::vector<std::string>& after = list.list.rows;
   for (size_t b = before.size(); b-- > 0;) {
     const int a = plan.afterOfBefore[b];
-    if (a < 0 || before[b] != after[static_cast<size_t>(a)]) send(list, LB_DELETESTRING, b);
+    if (a < 0 || !sameText(before[b], after[static_cast<size_t>(a)])) send(list, LB_DELETESTRING, b);
   }
   for (size_t a = 0; a < after.size(); ++a) {
     const int b = plan.beforeOfAfter[a];
-    if (b < 0 || before[static_cast<size_t>(b)] != after[a])
+    if (b < 0 || !sameText(before[static_cast<size_t>(b)], after[a]))
       send(list, LB_INSERTSTRING, a, reinterpret_cast<LPARAM>(after[a].c_str()));
   }
 }

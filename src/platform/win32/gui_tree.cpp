@@ -59,7 +59,8 @@ int Win32Gui::State::treeRow(ControlState& tree, HTREEITEM item) {
 // of them usually stay.
 void Win32Gui::State::clearTree(ControlState& tree) {
   TreeModel& model = tree.tree;
-  if (!model.rowsChanged) tree.shown.rows = std::move(model.items);
+  // The emptied buffer of the rows shown before takes the new rows.
+  if (!model.rowsChanged) tree.shown.rows.swap(model.items);
   model.items.clear();
   model.subtreeEnd.clear();
   model.path.clear();
@@ -124,7 +125,10 @@ void Win32Gui::appendTreeItem(int control, const std::string& text, int image, i
   for (size_t closed = effective; closed < model.path.size(); ++closed)
     model.subtreeEnd[static_cast<size_t>(model.path[closed])] = row;
   model.path.resize(effective);
-  model.items.push_back({text, image, model.path.empty() ? -1 : model.path.back()});
+  TreeModel::Item& item = model.items.emplace_back();
+  item.text = text;
+  item.image = image;
+  item.parent = model.path.empty() ? -1 : model.path.back();
   model.subtreeEnd.push_back(-1);
   model.path.push_back(row);
 }

@@ -190,7 +190,7 @@ void applyPlan(ControlState& tree, const RowPlan& plan) {
     expanded[a] = shown.expanded[static_cast<size_t>(b)];
     present[a] = 1;
     const TreeModel::Item& old = before[static_cast<size_t>(b)];
-    if (old.text != items[a].text || old.image != items[a].image)
+    if (old.image != items[a].image || !sameText(old.text, items[a].text))
       setTextAndImage(tree, handles[a], items[a]);
   }
   shown.handles = std::move(handles);

@@ -190,15 +190,32 @@ class FolderTreeBuild {
  private:
   struct FolderPart {
     std::string_view path;
-    std::vector<const CatalogEntry*> entries;  // in name order
+    size_t firstEntry = 0;  // where its entries start in entriesByPart_
+    size_t entryCount = 0;
   };
 
+  // Every entry's folder part is looked up once; then the entries are laid
+  // out part after part in one array, each part's in name order.
   void bucketByFolderPart(const std::vector<CatalogEntry>& entries) {
+    std::vector<size_t> partOfEntry;
+    partOfEntry.reserve(entries.size());
     for (const CatalogEntry& entry : entries) {
       const std::string_view path = folderPartOf(entry.location);
       auto [found, added] = partIndex_.emplace(path, parts_.size());
-      if (added) parts_.push_back(FolderPart{path, {}});
-      parts_[found->second].entries.push_back(&entry);
+      if (added) parts_.push_back(FolderPart{path});
+      ++parts_[found->second].entryCount;
+      partOfEntry.push_back(found->second);
+    }
+    size_t start = 0;
+    for (FolderPart& part : parts_) {
+      part.firstEntry = start;
+      start += part.entryCount;
+      part.entryCount = 0;
+    }
+    entriesByPart_.resize(entries.size());
+    for (size_t k = 0; k < entries.size(); ++k) {
+      FolderPart& part = parts_[partOfEntry[k]];
+      entriesByPart_[part.firstEntry + part.entryCount++] = &entries[k];
     }
   }
 
@@ -263,7 +280,9 @@ class FolderTreeBuild {
   void emitEntriesOf(ViewFiller& tree, std::string_view folder, int level) {
     auto found = partIndex_.find(folder);
     if (found == partIndex_.end()) return;
-    for (const CatalogEntry* entry : parts_[found->second].entries) tree.entryItem(*entry, level);
+    const FolderPart& part = parts_[found->second];
+    for (size_t k = part.firstEntry; k < part.firstEntry + part.entryCount; ++k)
+      tree.entryItem(*entriesByPart_[k], level);
   }
 
   // After a folder: its first subfolder left, else the first folder left
@@ -291,6 +310,7 @@ class FolderTreeBuild {
   };
 
   std::vector<FolderPart> parts_;  // in the order of their first entry
+  std::vector<const CatalogEntry*> entriesByPart_;
   std::unordered_map<std::string_view, size_t> partIndex_;
   std::deque<std::string> extraPaths_;
   std::vector<FoundFolder> folders_;
